@@ -1,0 +1,64 @@
+#include "driver/esecuzione.h"
+
+#include <cstring>
+
+#include "driver/aiuto.h"
+#include "driver/tabelle.h"
+#include "piattaforma/file_testo.h"
+#include "piattaforma/uscita.h"
+#include "torneo/lettore.h"
+#include "torneo/testo.h"
+#include "torneo/torneo.h"
+
+namespace {
+int EUnoSwitchAiuto(const char* argomento) {
+    return std::strcmp(argomento, "?") == 0 || std::strcmp(argomento, "-?") == 0 ||
+           std::strcmp(argomento, "/?") == 0 || ConfrontaSenzaMaiuscole(argomento, "/h") == 0;
+}
+
+void StampaCrediti() {
+    Scrivi(USCITA, "\n\nQueste classifiche sono state generate automaticamente da:\n");
+    Scrivi(USCITA, INTESTAZIONE_PROGRAMMA);
+    Scrivi(USCITA, "\n");
+}
+
+// A table lost on the way to its file must not look like a success.
+int Concludi(int stato) {
+    if (ChiudiUscita()) return stato;
+    Scrivi(ERRORI, "Errore nella scrittura dei risultati.\n");
+    return STATO_ERRORE;
+}
+
+int LeggiTorneo(const char* nome) {
+    static FileTesto file;
+    if (!ApriFileTesto(&file, nome)) {
+        Scrivi(ERRORI, "Errore nell'apertura del file '");
+        Scrivi(ERRORI, nome);
+        Scrivi(ERRORI, "'.\n");
+        return 0;
+    }
+    int letto = LeggiDati(&file);
+    ChiudiFileTesto(&file);
+    if (!letto) {
+        Scrivi(ERRORI, "\nEsecuzione interrotta.\n");
+        LiberaDati();
+    }
+    return letto;
+}
+}  // namespace
+
+int EseguiTabulon(int argc, char** argv) {
+    AzzeraUscita();
+    datiTorneo = DatiTorneo{};
+    if (argc < 2 || EUnoSwitchAiuto(argv[1])) {
+        StampaAiuto();
+        return Concludi(STATO_SUCCESSO);
+    }
+    if (!LeggiTorneo(argv[1])) return Concludi(STATO_ERRORE);
+    if (GeneraTabelle(argc - 2, argv + 2) < 1)
+        Scrivi(USCITA, "Nessuna classifica e' stata generata.\n");
+    else if (!datiTorneo.creditiNascosti)
+        StampaCrediti();
+    LiberaDati();
+    return Concludi(STATO_SUCCESSO);
+}

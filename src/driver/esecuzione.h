@@ -1,0 +1,8 @@
+// One whole run of the program, from the command line to the exit status.
+// It leaves nothing behind, so that it can run many times in one process.
+#pragma once
+
+constexpr int STATO_SUCCESSO = 0;
+constexpr int STATO_ERRORE = 20;
+
+int EseguiTabulon(int argc, char** argv);

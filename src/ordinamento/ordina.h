@@ -1,0 +1,13 @@
+// Ordering passes over the reference arrays of players and teams.
+#pragma once
+
+#include "torneo/torneo.h"
+
+// Sorts the reference array of one kind (TIPO_SQUADRE for teams, players
+// otherwise) by a key code, 1 to 12; any other code leaves it alone. The
+// tie-break flag becomes datiTorneo.spareggioOrdine for the pass. With
+// aggiornaIndici every record then gets its place in the array as `ordine`.
+void Ordina(int tipo, void* riferimenti, int chiave, int spareggio, int aggiornaIndici);
+
+// The standard ranking: both arrays by total, and the standard positions.
+void ClassificaStandard(Giocatore** rifGiocatori, Squadra** rifSquadre);

@@ -1,0 +1,64 @@
+#include "piattaforma/file_testo.h"
+
+namespace {
+constexpr unsigned char CTRL_Z = 26;
+constexpr unsigned char RITORNO_CARRELLO = '\r';
+
+// Makes sure a byte is waiting; returns 0 when there is none left.
+int RiempiBlocco(FileTesto* file) {
+    if (file->posizione < file->riempiti) return 1;
+    if (file->finito || file->errore) return 0;
+    file->posizione = 0;
+    file->riempiti = std::fread(file->blocco, 1, sizeof file->blocco, file->flusso);
+    if (file->riempiti == 0) {
+        if (std::ferror(file->flusso)) file->errore = 1;
+        else file->finito = 1;
+        return 0;
+    }
+    return 1;
+}
+
+void SaltaSegnoOrdineByte(FileTesto* file) {
+    if (file->riempiti >= 3 && file->blocco[0] == 0xEF && file->blocco[1] == 0xBB &&
+        file->blocco[2] == 0xBF)
+        file->posizione = 3;
+}
+}  // namespace
+
+int ApriFileTesto(FileTesto* file, const char* nome) {
+    file->flusso = std::fopen(nome, "rb");
+    file->nome = nome;
+    file->posizione = file->riempiti = 0;
+    file->finito = file->errore = 0;
+    if (!file->flusso) return 0;
+    RiempiBlocco(file);
+    if (file->errore) {
+        ChiudiFileTesto(file);
+        return 0;
+    }
+    SaltaSegnoOrdineByte(file);
+    return 1;
+}
+
+int LeggiLineaTesto(FileTesto* file, char* testo, int capacita) {
+    int letti = 0;
+    while (letti < capacita - 1 && RiempiBlocco(file)) {
+        unsigned char byte = file->blocco[file->posizione++];
+        if (byte == RITORNO_CARRELLO) continue;
+        if (byte == CTRL_Z) {
+            file->finito = 1;
+            file->posizione = file->riempiti;
+            break;
+        }
+        testo[letti++] = static_cast<char>(byte);
+        if (byte == '\n') break;
+    }
+    testo[letti] = '\0';
+    if (file->errore) return 0;
+    return letti;
+}
+
+void ChiudiFileTesto(FileTesto* file) {
+    if (file->flusso) std::fclose(file->flusso);
+    file->flusso = nullptr;
+}

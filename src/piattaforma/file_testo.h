@@ -1,0 +1,28 @@
+// Reading a results file as a text stream.
+//
+// The file is opened in binary and read here with the rules of a text-mode
+// stream on the consoles the program was made for: every carriage return is
+// dropped, a byte 26 (Ctrl-Z) ends the file, and a line is read in pieces of
+// at most capacita - 1 bytes, ending after its line feed. A UTF-8 byte-order
+// mark at the very start of the file is skipped, as editors on Windows write one.
+#pragma once
+
+#include <cstdio>
+
+struct FileTesto {
+    std::FILE* flusso;
+    const char* nome;  // as the user typed it, for messages
+    unsigned char blocco[16384];
+    std::size_t posizione;
+    std::size_t riempiti;
+    int finito;  // end of file or Ctrl-Z reached
+    int errore;  // a read failed
+};
+
+// Opens the file and reads its first block. Returns 1 on success; 0 when the
+// file cannot be opened or read at all (a directory, for instance).
+int ApriFileTesto(FileTesto* file, const char* nome);
+// Reads the next piece of a line into testo, closed by a terminator; returns
+// the number of bytes stored, 0 at the end of the file or after a read error.
+int LeggiLineaTesto(FileTesto* file, char* testo, int capacita);
+void ChiudiFileTesto(FileTesto* file);

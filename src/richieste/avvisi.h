@@ -1,0 +1,7 @@
+// The warnings about table arguments: they quote the argument as typed, and
+// what the user typed is always written as data.
+#pragma once
+
+// "<prima>X<dopo>ARGOMENTO<fine>" on standard error, X being one byte.
+void AvvisoSuCarattere(const char* prima, char carattere, const char* dopo,
+                       const char* argomento, const char* fine);

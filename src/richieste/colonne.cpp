@@ -1,0 +1,78 @@
+#include "richieste/colonne.h"
+
+#include "ordinamento/campi.h"
+#include "piattaforma/uscita.h"
+#include "richieste/avvisi.h"
+#include "torneo/testo.h"
+
+const int COLONNE_GIOCATORI[] = {CAMPO_POSIZIONE,      CAMPO_NOME,    CAMPO_SQUADRA,
+                                 CAMPO_INTERPRETAZIONE, CAMPO_QUALITA, CAMPO_COMPORTAMENTO,
+                                 CAMPO_CLASSE,          CAMPO_TOTALE,  0};
+const int COLONNE_SQUADRE[] = {CAMPO_POSIZIONE,      CAMPO_NOME,    CAMPO_PROVENIENZA,
+                               CAMPO_INTERPRETAZIONE, CAMPO_QUALITA, CAMPO_COMPORTAMENTO,
+                               CAMPO_AVANZAMENTO,     CAMPO_TOTALE,  0};
+const int COLONNE_MINIATURE[] = {CAMPO_NOME,          CAMPO_SQUADRA,     CAMPO_INTERPRETAZIONE,
+                                 CAMPO_QUALITA,       CAMPO_COMPORTAMENTO, CAMPO_AVANZAMENTO,
+                                 CAMPO_CLASSE,        CAMPO_TOTALE,      0};
+
+namespace {
+int CodiceColonna(char lettera) {
+    switch (lettera) {
+    case '#': return CAMPO_POSIZIONE;
+    case 'A': return CAMPO_NOME;
+    case 'C': return CAMPO_COMPORTAMENTO;
+    case 'D': return CAMPO_SQUADRA;
+    case 'I': return CAMPO_INTERPRETAZIONE;
+    case 'L': return CAMPO_CLASSE;
+    case 'N': return CAMPO_NUMERO;
+    case 'P': return CAMPO_PARZIALE;
+    case 'Q': return CAMPO_QUALITA;
+    case 'R': return CAMPO_MASTER;
+    case 'T': return CAMPO_TOTALE;
+    case 'U': return CAMPO_AIUTOMASTER;
+    case 'V': return CAMPO_AVANZAMENTO;
+    case 'Z': return CAMPO_PROVENIENZA;
+    case '_': return CAMPO_VUOTA;
+    default: return CAMPO_ERRATO;
+    }
+}
+
+void AvvisoTroppeColonne(const char* argomento) {
+    Scrivi(ERRORI, " ** ATTENZIONE ** troppe colonne nel parametro '");
+    Scrivi(ERRORI, argomento);
+    Scrivi(ERRORI, "'\n(il massimo consentito e' ");
+    ScriviIntero(ERRORI, MAX_COLONNE);
+    Scrivi(ERRORI, ").\n");
+}
+
+void SvuotaColonne(ElencoColonne* colonne) {
+    for (int& codice : colonne->codici) codice = 0;
+    colonne->conteggio = 0;
+}
+}  // namespace
+
+void CopiaColonne(ElencoColonne* colonne, const int* elenco) {
+    SvuotaColonne(colonne);
+    while (colonne->conteggio < MAX_COLONNE && elenco[colonne->conteggio] != 0) {
+        colonne->codici[colonne->conteggio] = elenco[colonne->conteggio];
+        ++colonne->conteggio;
+    }
+}
+
+void ImpostaColonneStandard(ElencoColonne* colonne) { CopiaColonne(colonne, COLONNE_GIOCATORI); }
+
+void InterpretaColonne(const char* testo, ElencoColonne* colonne, const char* argomento) {
+    SvuotaColonne(colonne);
+    for (; *testo; ++testo) {
+        if (colonne->conteggio == MAX_COLONNE) {
+            AvvisoTroppeColonne(argomento);
+            return;
+        }
+        char lettera = Maiuscola(*testo);
+        int codice = CodiceColonna(lettera);
+        if (codice == CAMPO_ERRATO)
+            AvvisoSuCarattere("** ATTENZIONE ** colonna sconosciuta '", lettera,
+                              "' nel parametro '", argomento, "'.\n");
+        colonne->codici[colonne->conteggio++] = codice;
+    }
+}

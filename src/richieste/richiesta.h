@@ -1,0 +1,25 @@
+// Custom table requests: the specification language after a "-".
+#pragma once
+
+#include <cstdint>
+
+#include "torneo/torneo.h"
+
+struct RichiestaTabella {
+    int tipo;
+    Squadra** rifSquadre;
+    Giocatore** rifGiocatori;
+    std::int32_t limite;   // X: at most this many rows, 0 for all
+    int cognomePrima;      // @
+    int primiPerClasse;    // M
+    std::int32_t esclusi;  // the number after M
+    int senzaPosizione;    // =
+    int senzaClasse;       // *
+};
+
+// Reads a specification into the request: its type and options, and one
+// ordering pass per sort letter as the letter is read. Unless `silenzioso`,
+// the header and a description line per letter go to standard output;
+// warnings always go to standard error, quoting `argomento`.
+void InterpretaRichiesta(const char* specifica, RichiestaTabella* richiesta, int silenzioso,
+                         const char* argomento);

@@ -1,0 +1,19 @@
+// A hash index from character classes to one value each, so that the tables
+// by class find a class in constant time however many classes a tournament has.
+// Classes are equal when they are equal ignoring the case of a to z.
+#pragma once
+
+#include <cstddef>
+
+struct IndiceClassi {
+    const char** classi;  // null in a free slot
+    void** valori;
+    std::size_t capacita;  // a power of two, at least twice the classes held
+};
+
+// Room for `quante` classes; 0 when the heap is exhausted.
+int CreaIndiceClassi(IndiceClassi* indice, std::size_t quante);
+void LiberaIndiceClassi(IndiceClassi* indice);
+// The value slot of a class, taking a new slot holding null for a class not
+// yet seen. `classe` must outlive the index.
+void** ValoreDiClasse(IndiceClassi* indice, const char* classe);

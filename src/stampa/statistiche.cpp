@@ -1,0 +1,99 @@
+#include "stampa/statistiche.h"
+
+#include "piattaforma/memoria.h"
+#include "piattaforma/uscita.h"
+#include "stampa/indice_classi.h"
+#include "torneo/torneo.h"
+
+namespace {
+void Accumula(StatClasse* somma, const StatClasse& parte) {
+    somma->numGiocatori += parte.numGiocatori;
+    somma->sommaInterpretazione += parte.sommaInterpretazione;
+    somma->sommaQualita += parte.sommaQualita;
+    somma->sommaComportamento += parte.sommaComportamento;
+    somma->sommaAvanzamento += parte.sommaAvanzamento;
+    somma->sommaTotale += parte.sommaTotale;
+}
+
+void AggiungiGiocatore(StatClasse* stat, const Giocatore* giocatore) {
+    ++stat->numGiocatori;
+    stat->sommaInterpretazione += giocatore->interpretazione;
+    stat->sommaQualita += giocatore->qualita;
+    stat->sommaComportamento += giocatore->comportamento;
+    stat->sommaAvanzamento += giocatore->avanzamento;
+    stat->sommaTotale += giocatore->totale;
+}
+
+// The accumulators, newest first: walking the players newest first, the
+// classes come out ordered by the last player line of each, earliest first.
+// Null, with nothing left allocated, when the heap is exhausted.
+StatClasse* AccumulaClassi(int* riuscito) {
+    StatClasse* primo = nullptr;
+    IndiceClassi indice{};
+    *riuscito = CreaIndiceClassi(&indice, static_cast<std::size_t>(datiTorneo.contaGiocatori));
+    if (!*riuscito) return nullptr;
+    for (const Giocatore* g = datiTorneo.giocatori; g; g = g->successivo) {
+        void** valore = ValoreDiClasse(&indice, g->classe);
+        StatClasse* stat = static_cast<StatClasse*>(*valore);
+        if (!stat) {
+            stat = static_cast<StatClasse*>(Alloca(1, sizeof(StatClasse)));
+            if (!stat) {
+                *riuscito = 0;
+                break;
+            }
+            stat->classe = g->classe;
+            stat->successivo = primo;
+            primo = stat;
+            *valore = stat;
+        }
+        AggiungiGiocatore(stat, g);
+    }
+    LiberaIndiceClassi(&indice);
+    if (*riuscito) return primo;
+    LiberaStatClassi(primo);
+    return nullptr;
+}
+
+void StampaRiga(const char* classe, const StatClasse& stat) {
+    double n = stat.numGiocatori;
+    Scrivi(USCITA, classe);
+    ScriviCarattere(USCITA, '\t');
+    ScriviIntero(USCITA, stat.numGiocatori);
+    ScriviCarattere(USCITA, '\t');
+    ScriviReale(USCITA, stat.numGiocatori * 100.0 / datiTorneo.contaGiocatori, 4);
+    Scrivi(USCITA, "%\t");
+    ScriviReale(USCITA, stat.sommaInterpretazione / n, 5);
+    ScriviCarattere(USCITA, '\t');
+    ScriviReale(USCITA, stat.sommaQualita / n, 5);
+    ScriviCarattere(USCITA, '\t');
+    ScriviReale(USCITA, stat.sommaComportamento / n, 4);
+    ScriviCarattere(USCITA, '\t');
+    ScriviReale(USCITA, stat.sommaAvanzamento / n, 5);
+    ScriviCarattere(USCITA, '\t');
+    ScriviReale(USCITA, stat.sommaTotale / n, 5);
+    ScriviCarattere(USCITA, '\n');
+}
+}  // namespace
+
+void StampaStatistiche() {
+    int riuscito = 0;
+    StatClasse* primo = AccumulaClassi(&riuscito);
+    if (!riuscito) {
+        Scrivi(ERRORI, MANCANZA_MEMORIA);
+        return;
+    }
+    StatClasse totale{};
+    for (const StatClasse* s = primo; s; s = s->successivo) Accumula(&totale, *s);
+    Scrivi(USCITA, "PG\tnum\t%\tIn\tQu\tCo\tAv\tTOT\n");
+    for (const StatClasse* s = primo; s; s = s->successivo) StampaRiga(s->classe, *s);
+    StampaRiga("TOT", totale);
+    LiberaStatClassi(primo);
+}
+
+void LiberaStatClassi(StatClasse* primo) {
+    while (primo) {
+        StatClasse* successivo = primo->successivo;
+        Libera(primo);
+        primo = successivo;
+    }
+}

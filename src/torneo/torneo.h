@@ -1,0 +1,66 @@
+// The tournament held in memory: one Squadra per team line, one Giocatore per
+// player line, and the one global DatiTorneo that owns both lists.
+//
+// Counts, positions, order indexes and advancement values are 32-bit, so that
+// files of more than 32,767 players or lines are read and ranked correctly.
+#pragma once
+
+#include <cstdint>
+
+constexpr int LUNG_TESTO = 40;
+constexpr int LUNG_CLASSE = 20;
+constexpr int MIN_GIOCATORI = 4;
+constexpr int MAX_GIOCATORI = 6;
+constexpr int MAX_GIOCATORI_1997 = 5;
+
+struct Giocatore;
+
+struct Squadra {
+    char nome[LUNG_TESTO + 1];
+    char provenienza[LUNG_TESTO + 1];
+    char master[LUNG_TESTO + 1];
+    char aiutomaster[LUNG_TESTO + 1];
+    std::int32_t numGiocatori;
+    std::int32_t avanzamento;
+    std::int32_t posizione;  // standard position, from 1
+    std::int32_t ordine;     // place in the team reference array, from 0
+    double mediaInterpretazione;
+    double mediaQualita;
+    double mediaComportamento;
+    double mediaParziale;
+    double totale;
+    Squadra* successivo;  // the team read before this one
+    // The last player line of this team. A team's players follow its team line,
+    // so in the player list they stand together from here on.
+    Giocatore* ultimoGiocatore;
+};
+
+struct Giocatore {
+    char cognome[LUNG_TESTO + 1];
+    char nome[LUNG_TESTO + 1];
+    char classe[LUNG_CLASSE + 1];  // in capitals
+    Squadra* squadra;
+    std::int32_t posizione;
+    std::int32_t ordine;
+    double interpretazione;
+    double qualita;
+    double comportamento;
+    std::int32_t avanzamento;  // personal advancement
+    double parziale;
+    double totale;
+    Giocatore* successivo;  // the player read before this one
+};
+
+struct DatiTorneo {
+    Giocatore* giocatori;  // newest first
+    Squadra* squadre;      // newest first; the head is the current team
+    std::int32_t contaSquadre;
+    std::int32_t contaGiocatori;
+    int creditiNascosti;  // the footer keyword was given
+    int spareggioOrdine;  // comparisons end with the previous order
+};
+
+extern DatiTorneo datiTorneo;
+
+// Frees every record, empties both lists and zeroes the counts.
+void LiberaDati();
