@@ -32,3 +32,6 @@ sanitize:
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
+
+# Further targets (benchmarks, fuzzing, cross builds) live beside this file.
+-include mk/*.mk
