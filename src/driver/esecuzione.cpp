@@ -50,8 +50,13 @@ int LeggiTorneo(const char* nome) {
 int EseguiTabulon(int argc, char** argv) {
     AzzeraUscita();
     datiTorneo = DatiTorneo{};
-    if (argc < 2 || EUnoSwitchAiuto(argv[1])) {
+    if (argc < 2 || EUnoSwitchAiuto(argv[1]) || std::strcmp(argv[1], "--help") == 0) {
         StampaAiuto();
+        return Concludi(STATO_SUCCESSO);
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        Scrivi(USCITA, INTESTAZIONE_PROGRAMMA);
+        Scrivi(USCITA, "\n");
         return Concludi(STATO_SUCCESSO);
     }
     if (!LeggiTorneo(argv[1])) return Concludi(STATO_ERRORE);
