@@ -1,5 +1,7 @@
 #include "piattaforma/file_testo.h"
 
+#include <cstring>
+
 namespace {
 constexpr unsigned char CTRL_Z = 26;
 constexpr unsigned char RITORNO_CARRELLO = '\r';
@@ -40,9 +42,32 @@ int ApriFileTesto(FileTesto* file, const char* nome) {
     return 1;
 }
 
+namespace {
+// Copies from the block up to the end of the line, without the rules of a
+// text stream: for the common piece that holds neither a carriage return nor
+// a Ctrl-Z. Returns 0, copying nothing, when the piece needs the rules.
+int CopiaPezzoSemplice(FileTesto* file, char* testo, int* letti, int capacita) {
+    const unsigned char* p = file->blocco + file->posizione;
+    std::size_t disponibili = file->riempiti - file->posizione;
+    std::size_t spazio = static_cast<std::size_t>(capacita - 1 - *letti);
+    std::size_t quanti = disponibili < spazio ? disponibili : spazio;
+    const void* a_capo = std::memchr(p, '\n', quanti);
+    if (a_capo) quanti = static_cast<std::size_t>(static_cast<const unsigned char*>(a_capo) - p) + 1;
+    if (std::memchr(p, RITORNO_CARRELLO, quanti) || std::memchr(p, CTRL_Z, quanti)) return 0;
+    std::memcpy(testo + *letti, p, quanti);
+    *letti += static_cast<int>(quanti);
+    file->posizione += quanti;
+    return 1;
+}
+}  // namespace
+
 int LeggiLineaTesto(FileTesto* file, char* testo, int capacita) {
     int letti = 0;
     while (letti < capacita - 1 && RiempiBlocco(file)) {
+        if (CopiaPezzoSemplice(file, testo, &letti, capacita)) {
+            if (testo[letti - 1] == '\n') break;
+            continue;
+        }
         unsigned char byte = file->blocco[file->posizione++];
         if (byte == RITORNO_CARRELLO) continue;
         if (byte == CTRL_Z) {

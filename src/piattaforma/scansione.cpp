@@ -41,8 +41,10 @@ const char* FineNumeroReale(const char* p) {
 }  // namespace
 
 int EUnoSpazio(char carattere) {
-    return carattere == ' ' || carattere == '\t' || carattere == '\n' || carattere == '\v' ||
-           carattere == '\f' || carattere == '\r';
+    switch (carattere) {
+    case ' ': case '\t': case '\n': case '\v': case '\f': case '\r': return 1;
+    default: return 0;
+    }
 }
 
 int ScandisciParola(const char** cursore, char* parola, int larghezza) {
@@ -71,10 +73,41 @@ int ScandisciIntero(const char** cursore, std::int32_t* valore) {
     return 1;
 }
 
+namespace {
+// Most marks are short decimals such as 12.25: their value is the integer of
+// their digits divided by a power of ten, both exact in a double, and one
+// division is correctly rounded, as the C library's conversion is.
+int ConvertiDecimaleBreve(const char* inizio, const char* fine, double* valore) {
+    static const double POTENZE[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = inizio;
+    int negativo = *p == '-';
+    if (EUnSegno(*p)) ++p;
+    std::uint64_t cifre = 0;
+    int quante = 0;
+    int decimali = -1;
+    for (; p < fine; ++p) {
+        if (*p == '.') {
+            decimali = 0;
+            continue;
+        }
+        if (!EUnaCifra(*p) || ++quante > 15) return 0;
+        cifre = cifre * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (decimali >= 0) ++decimali;
+    }
+    double numero = static_cast<double>(cifre);
+    if (decimali > 0) numero /= POTENZE[decimali];
+    *valore = negativo ? -numero : numero;
+    return 1;
+}
+}  // namespace
+
 int ScandisciReale(const char** cursore, double* valore) {
     const char* p = SaltaSpazi(*cursore);
     const char* fine = FineNumeroReale(p);
     if (fine == p) return 0;
+    *cursore = fine;
+    if (ConvertiDecimaleBreve(p, fine, valore)) return 1;
     // The number is copied so that the C library converts exactly the text
     // accepted above and nothing after it. Lines of the results file hold at
     // most 255 bytes, so the copy never cuts a number read from one.
@@ -84,6 +117,5 @@ int ScandisciReale(const char** cursore, double* valore) {
     std::memcpy(numero, p, lunghezza);
     numero[lunghezza] = '\0';
     *valore = std::strtod(numero, nullptr);
-    *cursore = fine;
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "piattaforma/uscita.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -15,6 +16,31 @@ void Svuota() {
     if (occupati == 0) return;
     if (std::fwrite(memoria, 1, occupati, stdout) != occupati) persa = true;
     occupati = 0;
+}
+
+// Recently converted reals. A tournament prints the same few thousand marks
+// and totals over and over, and converting a double costs far more than
+// looking it up; the text is FormattaReale's own, so nothing changes.
+struct RealeConvertito {
+    std::uint64_t bit;
+    int cifre;  // 0: empty slot
+    int lunghezza;
+    char testo[NUMERI_BUFFER];
+};
+constexpr std::size_t POSTI_REALI = 1 << 12;
+RealeConvertito realiConvertiti[POSTI_REALI];
+
+const RealeConvertito& ConvertiReale(double valore, int cifre) {
+    std::uint64_t bit;
+    std::memcpy(&bit, &valore, sizeof bit);
+    std::uint64_t h = (bit ^ static_cast<std::uint64_t>(cifre)) * 0x9E3779B97F4A7C15ull;
+    RealeConvertito& posto = realiConvertiti[h >> 52];
+    if (posto.cifre != cifre || posto.bit != bit) {
+        posto.bit = bit;
+        posto.cifre = cifre;
+        posto.lunghezza = FormattaReale(posto.testo, valore, cifre);
+    }
+    return posto;
 }
 
 void Accoda(const char* dati, std::size_t lunghezza) {
@@ -53,8 +79,8 @@ void ScriviIntero(Flusso flusso, long long valore) {
 }
 
 void ScriviReale(Flusso flusso, double valore, int cifre) {
-    char testo[NUMERI_BUFFER];
-    ScriviBlocco(flusso, testo, FormattaReale(testo, valore, cifre));
+    const RealeConvertito& convertito = ConvertiReale(valore, cifre);
+    ScriviBlocco(flusso, convertito.testo, static_cast<std::size_t>(convertito.lunghezza));
 }
 
 int ChiudiUscita() {

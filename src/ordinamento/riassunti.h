@@ -1,0 +1,29 @@
+// Summaries of the ranking keys: three unsigned words whose order, word after
+// word, is the key's order as far as they reach. A smaller summary comes
+// first. When two summaries are equal and both are whole (they hold every
+// step of the key but the previous order), the records tie on the key's own
+// fields; otherwise the comparison of the key decides.
+#pragma once
+
+#include <cstdint>
+
+#include "torneo/torneo.h"
+
+struct SommarioChiave {
+    std::uint64_t parole[3];
+    int intero;  // the words hold the whole key
+};
+
+template <typename Record>
+using Riassunto = void (*)(const Record*, SommarioChiave*);
+
+// For the key codes that have a comparison (see chiavi.h); null otherwise.
+Riassunto<Giocatore> RiassuntoPerGiocatori(int chiave);
+Riassunto<Squadra> RiassuntoPerSquadre(int chiave);
+
+// Building blocks, exposed for their tests.
+std::uint64_t ParolaMaggiorePrima(double valore);
+// Texts, folded, one after the other with a zero byte between them, packed
+// big-endian into the three words and padded with zeros: comparing the words
+// compares the texts one after the other, a text that begins another first.
+void RiassumiTesti(const char* primo, const char* secondo, SommarioChiave* sommario);
