@@ -1,0 +1,13 @@
+# Installation: the program, its man page, the manual and the example tournament.
+include(GNUInstallDirs)
+
+install(TARGETS tabulon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/man/tabulon.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/MANUALE.md ${PROJECT_SOURCE_DIR}/esempi/torneo.txt
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tabulon)
+
+if(TABULON_TESTS)
+  add_test(NAME installazione
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DPREFISSO=${PROJECT_BINARY_DIR}/prova-installazione
+            -P ${PROJECT_SOURCE_DIR}/tests/installazione.cmake)
+endif()
