@@ -1,0 +1,94 @@
+# Prints the figures gathered by bench/esegui.sh. Input: one line per measure,
+# case TAB players TAB wall ms TAB cpu ms TAB peak KiB (players 0 for the
+# example tournament). The sort command arrives in ENVIRON["COMANDO_SORT"],
+# untouched by the escapes that -v would apply to it.
+
+function migliaia(n,    s, r) {
+    s = sprintf("%d", n)
+    r = ""
+    while (length(s) > 3) {
+        r = "," substr(s, length(s) - 2) r
+        s = substr(s, 1, length(s) - 3)
+    }
+    return s r
+}
+
+function mib(kib) { return sprintf("%.1f", kib / 1024) }
+
+function rapporto(a, b) { return sprintf("x%.2f", a / b) }
+
+function crescita(caso, i) {
+    return i == 1 ? "-" : rapporto(tempo[caso, taglie[i]], tempo[caso, taglie[i - 1]])
+}
+
+function nlogn(n) { return n * log(n) }
+
+function StampaCaso(caso, titolo,    i, t, p, dn, dnl, segno) {
+    printf "\n%s\n", titolo
+    printf "%12s %11s %11s %10s %9s %8s %9s\n", "players", "wall ms", "cpu ms", "peak MiB",
+           "growth", "n", "n log n"
+    for (i = 1; i <= quante; ++i) {
+        t = taglie[i]
+        dn = "-"
+        dnl = "-"
+        segno = ""
+        if (i > 1) {
+            p = taglie[i - 1]
+            dn = rapporto(t, p)
+            dnl = rapporto(nlogn(t), nlogn(p))
+            if (tempo[caso, t] / tempo[caso, p] > nlogn(t) / nlogn(p)) segno = "  above n log n"
+        }
+        printf "%12s %11.2f %11.2f %10s %9s %8s %9s%s\n", migliaia(t), tempo[caso, t], cpu[caso, t],
+               mib(picco[caso, t]), crescita(caso, i), dn, dnl, segno
+    }
+}
+
+function StampaSort(    i, t) {
+    printf "\nGNU sort of the same players, one row each, by the six keys of the individual ranking:\n"
+    printf "  %s\n  with file.tsv = %s\n", ENVIRON["COMANDO_SORT"], tsv
+    printf "  (timed as that argv with LC_ALL=C in its environment, no shell in between.\n"
+    printf "  GNU sort may use several threads, so its cpu can exceed its wall time:\n"
+    printf "  the last two columns set Tabulon's wall time against sort's cpu time.)\n"
+    printf "%12s %11s %11s %10s %9s %9s %9s %9s %9s\n", "players", "sort ms", "cpu ms", "peak MiB",
+           "growth", "(a)/sort", "(b)/sort", "(a)/cpu", "(b)/cpu"
+    for (i = 1; i <= quante; ++i) {
+        t = taglie[i]
+        printf "%12s %11.2f %11.2f %10s %9s %9s %9s %9s %9s\n", migliaia(t), tempo["s", t],
+               cpu["s", t], mib(picco["s", t]), crescita("s", i),
+               rapporto(tempo["a", t], tempo["s", t]), rapporto(tempo["b", t], tempo["s", t]),
+               rapporto(tempo["a", t], cpu["s", t]), rapporto(tempo["b", t], cpu["s", t])
+    }
+}
+
+function StampaAvvio() {
+    printf "\nStart-up floor on %s, best of 20 runs:\n", esempio
+    printf "  %-42s %8.3f ms %6s MiB\n", "cat " esempio " > /dev/null", tempo["gatto", 0],
+           mib(picco["gatto", 0])
+    printf "  %-42s %8.3f ms %6s MiB\n", "tabulon " esempio " <nine tables>", tempo["esempio", 0],
+           mib(picco["esempio", 0])
+    printf "  ratio tabulon / cat: %s\n", rapporto(tempo["esempio", 0], tempo["gatto", 0])
+}
+
+{
+    tempo[$1, $2] = $3
+    cpu[$1, $2] = $4
+    picco[$1, $2] = $5
+    if ($2 > 0 && !($2 in vista)) {
+        vista[$2] = 1
+        taglie[++quante] = $2
+    }
+}
+
+END {
+    printf "Tabulon benchmark: Release -O2 (build-bench), %s, %d cores\n", compilatore, nuclei
+    printf "Wall time: best of 5 runs (3 at 1,000,000 players); cpu: user+sys of that run;\n"
+    printf "peak: largest ru_maxrss; output to /dev/null. Growth: time over the time at the\n"
+    printf "size before, beside the growth of n and of n log n.\n"
+    StampaCaso("a", "(a) INDIVIDUALE")
+    StampaCaso("b", "(b) nine tables: " nove)
+    StampaCaso("c", "(c) team table with the class column: +#ALT -S")
+    StampaCaso("d", "(d) MINIATURE STATISTICHE, every player a class of his own")
+    if (("s", taglie[1]) in tempo) StampaSort()
+    else printf "\nGNU sort is not installed: no comparison.\n"
+    StampaAvvio()
+}
