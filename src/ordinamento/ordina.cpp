@@ -5,6 +5,7 @@
 
 #include "ordinamento/campi.h"
 #include "ordinamento/chiavi.h"
+#include "ordinamento/ranghi.h"
 #include "ordinamento/riassunti.h"
 #include "piattaforma/memoria.h"
 
@@ -29,7 +30,7 @@ struct Passo {
 
 template <typename Record>
 bool VienePrima(const Voce<Record>& a, const Voce<Record>& b, const Passo<Record>& passo) {
-    for (int p = 0; p < 3; ++p)
+    for (int p = 0; p < PAROLE_SOMMARIO; ++p)
         if (a.sommario.parole[p] != b.sommario.parole[p])
             return a.sommario.parole[p] < b.sommario.parole[p];
     if (!a.sommario.intero || !b.sommario.intero) return passo.confronto(a.record, b.record) < 0;
@@ -60,10 +61,14 @@ void OrdinaRiferimenti(Record** riferimenti, std::int32_t quanti, const Passo<Re
         voci[i].ordine = riferimenti[i]->ordine;
         voci[i].record = riferimenti[i];
     }
-    std::sort(voci, voci + quanti, [&passo](const Voce<Record>& a, const Voce<Record>& b) {
+    auto vienePrima = [&passo](const Voce<Record>& a, const Voce<Record>& b) {
         return VienePrima(a, b, passo);
-    });
-    for (std::int32_t i = 0; i < quanti; ++i) riferimenti[i] = voci[i].record;
+    };
+    // A table often asks again for the order the array is already in.
+    if (!std::is_sorted(voci, voci + quanti, vienePrima)) {
+        std::sort(voci, voci + quanti, vienePrima);
+        for (std::int32_t i = 0; i < quanti; ++i) riferimenti[i] = voci[i].record;
+    }
     Libera(voci);
 }
 }  // namespace
@@ -81,6 +86,10 @@ void Ordina(int tipo, void* riferimenti, int chiave, int spareggio, int aggiorna
     Passo<Giocatore> passo{ConfrontoPerGiocatori(chiave), RiassuntoPerGiocatori(chiave), spareggio};
     if (!passo.confronto) return;
     Giocatore** giocatori = static_cast<Giocatore**>(riferimenti);
+    // The names are ranked the first time a table sorts by them; from then on
+    // the alphabetical and total passes compare numbers.
+    if (chiave == CAMPO_NOME && datiTorneo.contaGiocatori > 0 && giocatori[0]->rangoNome == 0)
+        ClassificaNomi(giocatori, datiTorneo.contaGiocatori);
     OrdinaRiferimenti(giocatori, datiTorneo.contaGiocatori, passo);
     if (aggiornaIndici) AggiornaIndici(giocatori, datiTorneo.contaGiocatori);
 }

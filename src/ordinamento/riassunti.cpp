@@ -15,58 +15,74 @@ std::uint64_t ParolaMaggiorePrima(double valore) {
 }
 
 namespace {
-constexpr int BYTE_SOMMARIO = 24;
+constexpr int BYTE_SOMMARIO = 8 * PAROLE_SOMMARIO;
 
-struct Impacco {
-    unsigned char byte[BYTE_SOMMARIO];
-    int usati;
-    int intero;
-};
-
-void Aggiungi(Impacco* impacco, unsigned char byte) {
-    if (impacco->usati < BYTE_SOMMARIO) impacco->byte[impacco->usati++] = byte;
-    else impacco->intero = 0;
-}
-
-void AggiungiTesto(Impacco* impacco, const char* testo) {
-    for (; *testo; ++testo) Aggiungi(impacco, static_cast<unsigned char>(Maiuscola(*testo)));
+// Appends a folded text at `usati`; returns 0 when it did not fit whole.
+int Impacca(unsigned char* byte, int* usati, const char* testo) {
+    int i = *usati;
+    for (; *testo && i < BYTE_SOMMARIO; ++testo) byte[i++] = static_cast<unsigned char>(Maiuscola(*testo));
+    *usati = i;
+    return *testo == '\0';
 }
 }  // namespace
 
 void RiassumiTesti(const char* primo, const char* secondo, SommarioChiave* sommario) {
-    Impacco impacco{};
-    impacco.intero = 1;
-    AggiungiTesto(&impacco, primo);
-    if (secondo) {
-        Aggiungi(&impacco, 0);
-        AggiungiTesto(&impacco, secondo);
+    unsigned char byte[BYTE_SOMMARIO] = {};
+    int usati = 0;
+    int intero = Impacca(byte, &usati, primo);
+    if (secondo && intero) {
+        if (usati < BYTE_SOMMARIO) ++usati;  // the zero between the texts
+        else intero = 0;
+        intero = intero && Impacca(byte, &usati, secondo);
     }
-    for (int p = 0; p < 3; ++p) {
+    for (int p = 0; p < PAROLE_SOMMARIO; ++p) {
         std::uint64_t parola = 0;
-        for (int b = 0; b < 8; ++b) parola = parola << 8 | impacco.byte[p * 8 + b];
+        for (int b = 0; b < 8; ++b) parola = parola << 8 | byte[p * 8 + b];
         sommario->parole[p] = parola;
     }
-    sommario->intero = impacco.intero;
+    sommario->intero = intero;
 }
 
 namespace {
+// The first four bytes of a text, folded, big-endian, padded with zeros.
+std::uint64_t PrimiQuattroByte(const char* testo) {
+    std::uint64_t parola = 0;
+    int i = 0;
+    for (; i < 4 && testo[i]; ++i) parola = parola << 8 | static_cast<unsigned char>(Maiuscola(testo[i]));
+    return parola << (8 * (4 - i));
+}
+
 void Numero(double valore, SommarioChiave* s) {
-    *s = SommarioChiave{{ParolaMaggiorePrima(valore), 0, 0}, 1};
+    *s = SommarioChiave{{ParolaMaggiorePrima(valore), 0, 0, 0}, 1};
+}
+
+// Once the names are ranked, their rank stands for both texts.
+void Nome(const Giocatore* g, SommarioChiave* s) {
+    if (g->rangoNome > 0)
+        *s = SommarioChiave{{static_cast<std::uint64_t>(g->rangoNome), 0, 0, 0}, 1};
+    else
+        RiassumiTesti(g->cognome, g->nome, s);
 }
 
 void Testo(const char* testo, SommarioChiave* s) { RiassumiTesti(testo, nullptr, s); }
 
-// The total chains go on past these three words (advancement, names), so
-// their summaries are never whole.
+// The last word holds the advancement, greater first, above the rank of the
+// names, and the summary is then whole; before the names are ranked, above
+// the first bytes of the surname.
 void TotaleGiocatore(const Giocatore* g, SommarioChiave* s) {
+    std::uint64_t avanzamento = 0xFFFFFFFFu - static_cast<std::uint32_t>(g->avanzamento);
+    std::uint64_t nome = static_cast<std::uint32_t>(g->rangoNome);
+    if (g->rangoNome == 0) nome = PrimiQuattroByte(g->cognome);
     *s = SommarioChiave{{ParolaMaggiorePrima(g->totale), ParolaMaggiorePrima(g->interpretazione),
-                         ParolaMaggiorePrima(g->qualita)},
-                        0};
+                         ParolaMaggiorePrima(g->qualita), avanzamento << 32 | nome},
+                        g->rangoNome > 0};
 }
 
+// The team chain goes on to the name, so its summary is never whole.
 void TotaleSquadra(const Squadra* q, SommarioChiave* s) {
     *s = SommarioChiave{{ParolaMaggiorePrima(q->totale), ParolaMaggiorePrima(q->avanzamento),
-                         ParolaMaggiorePrima(q->mediaInterpretazione)},
+                         ParolaMaggiorePrima(q->mediaInterpretazione),
+                         ParolaMaggiorePrima(q->mediaQualita)},
                         0};
 }
 
@@ -78,7 +94,7 @@ const Riassunto<Giocatore> RIASSUNTI_GIOCATORI[] = {
     [](const Giocatore* g, SommarioChiave* s) { Numero(g->comportamento, s); },
     [](const Giocatore* g, SommarioChiave* s) { Numero(g->parziale, s); },
     [](const Giocatore* g, SommarioChiave* s) { Testo(g->classe, s); },
-    [](const Giocatore* g, SommarioChiave* s) { RiassumiTesti(g->cognome, g->nome, s); },
+    Nome,
     [](const Giocatore* g, SommarioChiave* s) { Testo(g->squadra->nome, s); },
     [](const Giocatore* g, SommarioChiave* s) { Testo(g->squadra->provenienza, s); },
     [](const Giocatore* g, SommarioChiave* s) { Numero(g->avanzamento, s); },

@@ -1,4 +1,4 @@
-// Summaries of the ranking keys: three unsigned words whose order, word after
+// Summaries of the ranking keys: four unsigned words whose order, word after
 // word, is the key's order as far as they reach. A smaller summary comes
 // first. When two summaries are equal and both are whole (they hold every
 // step of the key but the previous order), the records tie on the key's own
@@ -9,8 +9,10 @@
 
 #include "torneo/torneo.h"
 
+constexpr int PAROLE_SOMMARIO = 4;
+
 struct SommarioChiave {
-    std::uint64_t parole[3];
+    std::uint64_t parole[PAROLE_SOMMARIO];
     int intero;  // the words hold the whole key
 };
 
@@ -24,6 +26,6 @@ Riassunto<Squadra> RiassuntoPerSquadre(int chiave);
 // Building blocks, exposed for their tests.
 std::uint64_t ParolaMaggiorePrima(double valore);
 // Texts, folded, one after the other with a zero byte between them, packed
-// big-endian into the three words and padded with zeros: comparing the words
+// big-endian into the words and padded with zeros: comparing the words
 // compares the texts one after the other, a text that begins another first.
 void RiassumiTesti(const char* primo, const char* secondo, SommarioChiave* sommario);

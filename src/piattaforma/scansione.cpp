@@ -4,6 +4,23 @@
 #include <cstring>
 
 namespace {
+// For every byte: 1 for the blanks of the console, 2 for the terminator; a
+// word runs up to the first byte that is not 0 here.
+struct TabellaSeparatori {
+    unsigned char tipo[256];
+};
+
+constexpr TabellaSeparatori CreaSeparatori() {
+    TabellaSeparatori tabella{};
+    tabella.tipo[static_cast<unsigned char>(' ')] = 1;
+    for (unsigned char c = '\t'; c <= '\r'; ++c) tabella.tipo[c] = 1;  // \t \n \v \f \r
+    tabella.tipo[0] = 2;
+    return tabella;
+}
+constexpr TabellaSeparatori SEPARATORI = CreaSeparatori();
+
+int TipoSeparatore(char carattere) { return SEPARATORI.tipo[static_cast<unsigned char>(carattere)]; }
+
 int EUnaCifra(char carattere) { return carattere >= '0' && carattere <= '9'; }
 int EUnSegno(char carattere) { return carattere == '+' || carattere == '-'; }
 
@@ -17,43 +34,19 @@ const char* SaltaCifre(const char* p) {
     return p;
 }
 
-// The end of the longest decimal number at p, or p itself when none starts there.
-const char* FineNumeroReale(const char* p) {
-    const char* q = p;
-    if (EUnSegno(*q)) ++q;
-    const char* interi = q;
-    q = SaltaCifre(q);
-    int cifre = q > interi;
-    if (*q == '.') {
-        const char* decimali = q + 1;
-        const char* fine = SaltaCifre(decimali);
-        if (fine > decimali) cifre = 1;
-        if (cifre) q = fine;
-    }
-    if (!cifre) return p;
-    if (*q == 'e' || *q == 'E') {
-        const char* esponente = q + 1;
-        if (EUnSegno(*esponente)) ++esponente;
-        if (EUnaCifra(*esponente)) q = SaltaCifre(esponente);
-    }
-    return q;
-}
 }  // namespace
 
-int EUnoSpazio(char carattere) {
-    switch (carattere) {
-    case ' ': case '\t': case '\n': case '\v': case '\f': case '\r': return 1;
-    default: return 0;
-    }
-}
+int EUnoSpazio(char carattere) { return TipoSeparatore(carattere) == 1; }
 
 int ScandisciParola(const char** cursore, char* parola, int larghezza) {
     const char* p = SaltaSpazi(*cursore);
     if (*p == '\0') return 0;
-    int n = 0;
-    while (n < larghezza && *p != '\0' && !EUnoSpazio(*p)) parola[n++] = *p++;
-    parola[n] = '\0';
-    *cursore = p;
+    const char* fine = p;
+    while (fine - p < larghezza && TipoSeparatore(*fine) == 0) ++fine;
+    std::size_t lunghezza = static_cast<std::size_t>(fine - p);
+    std::memcpy(parola, p, lunghezza);
+    parola[lunghezza] = '\0';
+    *cursore = fine;
     return 1;
 }
 
@@ -74,48 +67,75 @@ int ScandisciIntero(const char** cursore, std::int32_t* valore) {
 }
 
 namespace {
-// Most marks are short decimals such as 12.25: their value is the integer of
-// their digits divided by a power of ten, both exact in a double, and one
-// division is correctly rounded, as the C library's conversion is.
-int ConvertiDecimaleBreve(const char* inizio, const char* fine, double* valore) {
-    static const double POTENZE[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char* p = inizio;
-    int negativo = *p == '-';
-    if (EUnSegno(*p)) ++p;
-    std::uint64_t cifre = 0;
-    int quante = 0;
-    int decimali = -1;
-    for (; p < fine; ++p) {
-        if (*p == '.') {
-            decimali = 0;
-            continue;
-        }
-        if (!EUnaCifra(*p) || ++quante > 15) return 0;
-        cifre = cifre * 10 + static_cast<std::uint64_t>(*p - '0');
-        if (decimali >= 0) ++decimali;
+// What the scan of a decimal number found: where it ends and, for the usual
+// short marks, its digits as one integer and how many of them are decimals.
+struct NumeroLetto {
+    const char* fine;
+    std::uint64_t cifre;
+    int quanteCifre;
+    int decimali;
+    int esponente;  // an exponent was written
+    int negativo;
+};
+
+const char* LeggiCifre(const char* p, NumeroLetto* numero, int decimali) {
+    for (; EUnaCifra(*p); ++p) {
+        if (++numero->quanteCifre <= 15) numero->cifre = numero->cifre * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (decimali) ++numero->decimali;
     }
-    double numero = static_cast<double>(cifre);
-    if (decimali > 0) numero /= POTENZE[decimali];
-    *valore = negativo ? -numero : numero;
+    return p;
+}
+
+// 0 when no number starts at p.
+int LeggiNumeroReale(const char* p, NumeroLetto* numero) {
+    *numero = NumeroLetto{};
+    const char* q = p;
+    numero->negativo = *q == '-';
+    if (EUnSegno(*q)) ++q;
+    const char* interi = q;
+    q = LeggiCifre(q, numero, 0);
+    int cifre = q > interi;
+    if (*q == '.' && (cifre || EUnaCifra(q[1]))) {
+        q = LeggiCifre(q + 1, numero, 1);
+        cifre = 1;
+    }
+    if (!cifre) return 0;
+    if (*q == 'e' || *q == 'E') {
+        const char* esponente = q + 1;
+        if (EUnSegno(*esponente)) ++esponente;
+        if (EUnaCifra(*esponente)) {
+            q = SaltaCifre(esponente);
+            numero->esponente = 1;
+        }
+    }
+    numero->fine = q;
     return 1;
 }
 }  // namespace
 
 int ScandisciReale(const char** cursore, double* valore) {
+    static const double POTENZE[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* p = SaltaSpazi(*cursore);
-    const char* fine = FineNumeroReale(p);
-    if (fine == p) return 0;
-    *cursore = fine;
-    if (ConvertiDecimaleBreve(p, fine, valore)) return 1;
+    NumeroLetto numero;
+    if (!LeggiNumeroReale(p, &numero)) return 0;
+    *cursore = numero.fine;
+    if (!numero.esponente && numero.quanteCifre <= 15) {
+        // The integer of the digits and the power of ten are both exact in a
+        // double, and one division is correctly rounded, as the C library's
+        // conversion is.
+        double assoluto = static_cast<double>(numero.cifre) / POTENZE[numero.decimali];
+        *valore = numero.negativo ? -assoluto : assoluto;
+        return 1;
+    }
     // The number is copied so that the C library converts exactly the text
     // accepted above and nothing after it. Lines of the results file hold at
     // most 255 bytes, so the copy never cuts a number read from one.
-    char numero[512];
-    std::size_t lunghezza = static_cast<std::size_t>(fine - p);
-    if (lunghezza >= sizeof numero) lunghezza = sizeof numero - 1;
-    std::memcpy(numero, p, lunghezza);
-    numero[lunghezza] = '\0';
-    *valore = std::strtod(numero, nullptr);
+    char testo[512];
+    std::size_t lunghezza = static_cast<std::size_t>(numero.fine - p);
+    if (lunghezza >= sizeof testo) lunghezza = sizeof testo - 1;
+    std::memcpy(testo, p, lunghezza);
+    testo[lunghezza] = '\0';
+    *valore = std::strtod(testo, nullptr);
     return 1;
 }

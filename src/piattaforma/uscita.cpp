@@ -70,6 +70,10 @@ void Scrivi(Flusso flusso, const char* testo) {
 }
 
 void ScriviCarattere(Flusso flusso, char carattere) {
+    if (flusso == USCITA && occupati < CAPACITA) {
+        memoria[occupati++] = carattere;
+        return;
+    }
     ScriviBlocco(flusso, &carattere, 1);
 }
 

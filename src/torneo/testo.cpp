@@ -1,5 +1,7 @@
 #include "torneo/testo.h"
 
+#include <cstring>
+
 char Maiuscola(char carattere) {
     return (carattere >= 'a' && carattere <= 'z') ? static_cast<char>(carattere - 'a' + 'A')
                                                   : carattere;
@@ -15,8 +17,7 @@ int ConfrontaSenzaMaiuscole(const char* primo, const char* secondo) {
 }
 
 void TogliSottolineature(char* testo) {
-    for (; *testo; ++testo)
-        if (*testo == '_') *testo = ' ';
+    for (char* p = std::strchr(testo, '_'); p; p = std::strchr(p + 1, '_')) *p = ' ';
 }
 
 void RendiMaiuscolo(char* testo) {

@@ -49,6 +49,9 @@ struct Giocatore {
     double parziale;
     double totale;
     Giocatore* successivo;  // the player read before this one
+    // Place of the surname and first name in alphabetical order, equal names
+    // sharing one, from 1; 0 until the ranking works it out.
+    std::int32_t rangoNome;
 };
 
 struct DatiTorneo {

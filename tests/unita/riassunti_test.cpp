@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "ordinamento/chiavi.h"
+#include "ordinamento/ranghi.h"
 
 namespace {
 int Segno(int x) { return (x > 0) - (x < 0); }
 
 int ConfrontaSommari(const SommarioChiave& a, const SommarioChiave& b) {
-    for (int p = 0; p < 3; ++p)
+    for (int p = 0; p < PAROLE_SOMMARIO; ++p)
         if (a.parole[p] != b.parole[p]) return a.parole[p] < b.parole[p] ? -1 : 1;
     return 0;
 }
@@ -47,6 +48,8 @@ void VerificaChiave(const std::vector<Record>& record,
         }
 }
 
+void VerificaOgniChiave(const std::vector<Giocatore>& giocatori, const std::vector<Squadra>& squadre);
+
 // The summaries must never contradict the comparison they stand for: where
 // they differ they order as it does, and where they are equal and whole the
 // records tie on the key's own fields.
@@ -80,6 +83,15 @@ TEST(Riassunti, AgreeWithTheComparisonOfEveryKey) {
         g.avanzamento = 1 + static_cast<int>(caso() % 3);
     }
     datiTorneo.spareggioOrdine = 0;
+    VerificaOgniChiave(giocatori, squadre);
+    // And again once the names are ranked, as the standard ranking does.
+    std::vector<Giocatore*> riferimenti;
+    for (Giocatore& g : giocatori) riferimenti.push_back(&g);
+    ClassificaNomi(riferimenti.data(), N);
+    VerificaOgniChiave(giocatori, squadre);
+}
+
+void VerificaOgniChiave(const std::vector<Giocatore>& giocatori, const std::vector<Squadra>& squadre) {
     for (int chiave = 1; chiave <= 12; ++chiave) {
         if (ConfrontoPerGiocatori(chiave))
             VerificaChiave(giocatori, ConfrontoPerGiocatori(chiave), RiassuntoPerGiocatori(chiave));
@@ -94,7 +106,7 @@ TEST(Riassunti, TextsOneAfterTheOther) {
     RiassumiTesti("ROSSI", "Anna", &rossi);
     EXPECT_LT(ConfrontaSommari(ross, rossi), 0);  // the surname decides before the name
     EXPECT_TRUE(ross.intero);
-    RiassumiTesti("Abcdefghijklmnopqrstuvwxy", nullptr, &lungo);
-    EXPECT_FALSE(lungo.intero);  // 25 bytes do not fit
+    RiassumiTesti("Abcdefghijklmnopqrstuvwxyz", "abcdefg", &lungo);
+    EXPECT_FALSE(lungo.intero);  // 34 bytes do not fit
 }
 }  // namespace

@@ -1,0 +1,41 @@
+#include "ordinamento/ranghi.h"
+
+#include <algorithm>
+
+#include "ordinamento/riassunti.h"
+#include "piattaforma/memoria.h"
+#include "torneo/testo.h"
+
+namespace {
+struct VoceNome {
+    SommarioChiave sommario;
+    Giocatore* giocatore;
+};
+
+int ConfrontaNomi(const VoceNome& a, const VoceNome& b) {
+    for (int p = 0; p < PAROLE_SOMMARIO; ++p)
+        if (a.sommario.parole[p] != b.sommario.parole[p])
+            return a.sommario.parole[p] < b.sommario.parole[p] ? -1 : 1;
+    if (a.sommario.intero && b.sommario.intero) return 0;
+    int cognome = ConfrontaSenzaMaiuscole(a.giocatore->cognome, b.giocatore->cognome);
+    if (cognome != 0) return cognome;
+    return ConfrontaSenzaMaiuscole(a.giocatore->nome, b.giocatore->nome);
+}
+}  // namespace
+
+void ClassificaNomi(Giocatore** giocatori, std::int32_t quanti) {
+    auto* voci = static_cast<VoceNome*>(Alloca(static_cast<std::size_t>(quanti), sizeof(VoceNome)));
+    if (!voci) return;
+    for (std::int32_t i = 0; i < quanti; ++i) {
+        voci[i].giocatore = giocatori[i];
+        RiassumiTesti(giocatori[i]->cognome, giocatori[i]->nome, &voci[i].sommario);
+    }
+    std::sort(voci, voci + quanti,
+              [](const VoceNome& a, const VoceNome& b) { return ConfrontaNomi(a, b) < 0; });
+    std::int32_t rango = 0;
+    for (std::int32_t i = 0; i < quanti; ++i) {
+        if (i == 0 || ConfrontaNomi(voci[i - 1], voci[i]) != 0) ++rango;
+        voci[i].giocatore->rangoNome = rango;
+    }
+    Libera(voci);
+}
