@@ -5,6 +5,9 @@ install(TARGETS tabulon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/man/tabulon.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/MANUALE.md ${PROJECT_SOURCE_DIR}/esempi/torneo.txt
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tabulon)
+# The small files the manual's examples use.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/esempi/
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tabulon/esempi FILES_MATCHING PATTERN "*.txt")
 
 if(TABULON_TESTS)
   add_test(NAME installazione
