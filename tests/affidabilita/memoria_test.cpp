@@ -1,0 +1,304 @@
+// Exhausted memory at every allocation of a run: the run is repeated once for
+// every allocation it makes, first with that allocation alone failing, then
+// with it and every later one failing, and each time the streams and the
+// status must be exactly those the program owes for memory running out there.
+//
+// The expected output is put together from the normal output of the same
+// run, taken apart piece by piece: what each table argument prints, and how
+// many allocations it makes, is the difference between two clean runs that
+// stop before and after that argument.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "piattaforma/memoria.h"
+#include "supporto.h"
+#include "tornei.h"
+
+namespace {
+const std::string MANCANZA = MANCANZA_MEMORIA;
+const std::string NON_STAMPABILE = "La tabella richiesta non puo' essere stampata!\n\n";
+const std::string INTERROTTA = "\nEsecuzione interrotta.\n";
+const std::string NESSUNA = "Nessuna classifica e' stata generata.\n";
+
+// How the printer of a table argument takes memory. Besides, every ordering
+// pass may take room for its work, whose lack changes nothing but its speed.
+enum Genere {
+    SENZA_MEMORIA,  // layouts, unknown names and plain tables take none
+    MIGLIORI,       // the best-per-class table: selection array and class index
+    STATISTICHE,    // class index and one accumulator per class
+};
+
+struct ArgomentoProva {
+    const char* testo;
+    Genere genere;
+};
+
+// The first argument must produce a table, so that no run of Scomponi but the
+// first prints the closing message.
+const ArgomentoProva ARGOMENTI[] = {
+    {"INDIVIDUALE", SENZA_MEMORIA},
+    {"SQUADRE", SENZA_MEMORIA},
+    {"STATISTICHE", STATISTICHE},
+    {"MINIATURE", MIGLIORI},
+    {"ALFABETICA", SENZA_MEMORIA},
+    {"-GM0", MIGLIORI},
+    {"-%", STATISTICHE},
+    {"+#NADZIQCPLVRU_T", SENZA_MEMORIA},
+    {"CLASSI", SENZA_MEMORIA},
+    {"-GTLM2X3=*@", MIGLIORI},
+    {"-SVZ*", SENZA_MEMORIA},
+    {"-%TLX1", STATISTICHE},
+    {"nessuna", SENZA_MEMORIA},
+    {"INTERPRETAZIONE", SENZA_MEMORIA},
+    {"-GAQIM0X2", MIGLIORI},
+    {"PARZIALE", SENZA_MEMORIA},
+    {"QUALITA", SENZA_MEMORIA},
+};
+
+struct Pezzo {
+    std::string uscita;
+    std::string errori;
+    long allocazioni = 0;  // all of them, the printer's last
+    long allocazioniStampa = 0;
+    Genere genere = SENZA_MEMORIA;
+};
+
+// One record line of the file: where it stands and which team it joins.
+struct Record {
+    int linea;
+    int squadra;  // from 0, in file order
+};
+
+// The team and player lines of one of our own files: non-blank lines, each a
+// team line when it starts with '*'.
+std::vector<Record> RecordDelFile(const std::string& testo, std::vector<int>* giocatoriPerSquadra) {
+    std::vector<Record> record;
+    int linea = 0;
+    std::size_t inizio = 0;
+    while (inizio < testo.size()) {
+        std::size_t fine = testo.find('\n', inizio);
+        if (fine == std::string::npos) fine = testo.size();
+        const std::string riga = testo.substr(inizio, fine - inizio);
+        inizio = fine + 1;
+        ++linea;
+        if (riga.find_first_not_of(" \t") == std::string::npos) continue;
+        if (riga[0] == '*') giocatoriPerSquadra->push_back(0);
+        else ++giocatoriPerSquadra->back();
+        record.push_back({linea, static_cast<int>(giocatoriPerSquadra->size()) - 1});
+    }
+    return record;
+}
+
+// The warnings for six-player teams, in the order they were printed: each
+// is three lines long.
+std::vector<std::string> BlocchiAvviso(const std::string& errori) {
+    std::vector<std::string> blocchi;
+    for (std::size_t da = errori.find("Attenzione: nella squadra '"); da != std::string::npos;
+         da = errori.find("Attenzione: nella squadra '", da + 1)) {
+        std::size_t a = da;
+        for (int righe = 0; righe < 3 && a != std::string::npos; ++righe)
+            a = errori.find('\n', a + 1);
+        blocchi.push_back(errori.substr(da, a == std::string::npos ? a : a + 1 - da));
+    }
+    return blocchi;
+}
+
+Esito EseguiConFallimento(const std::vector<std::string>& argomenti, long ennesima, bool continuo,
+                          long* allocazioni = nullptr) {
+    ImpostaFallimentoAllocazioni(ennesima, continuo);
+    Esito esito = EseguiQui(argomenti);
+    if (allocazioni) *allocazioni = AllocazioniTentate();
+    ImpostaFallimentoAllocazioni(0, false);
+    return esito;
+}
+
+// What the reader owes when the allocation of record k (from 1) fails: the
+// warnings of the teams closed before it, then the memory message.
+Esito AttesoInLettura(const std::vector<Record>& record, const std::vector<int>& giocatori,
+                      const std::vector<std::string>& avvisi, std::size_t k) {
+    Esito atteso;
+    atteso.stato = 20;
+    std::size_t avvisiPrima = 0;
+    for (int s = 0; s < record[k - 1].squadra; ++s)
+        if (giocatori[s] == 6) ++avvisiPrima;
+    for (std::size_t a = 0; a < avvisiPrima; ++a) atteso.errori += avvisi[a];
+    atteso.errori += "Errore alla linea " + std::to_string(record[k - 1].linea) +
+                     ": mancanza di memoria!\n" + INTERROTTA;
+    return atteso;
+}
+
+// A table argument whose memory ran out: its title and description lines stand,
+// and in place of what the printer would have written (everything after the
+// last empty line, since no table line is empty) the memory message.
+Pezzo PezzoSenzaMemoria(const Pezzo& normale) {
+    Pezzo fallito = normale;
+    const std::size_t vuota = normale.uscita.rfind("\n\n");
+    EXPECT_NE(vuota, std::string::npos) << normale.uscita;
+    fallito.uscita = normale.uscita.substr(0, vuota + 2);
+    if (normale.genere == MIGLIORI) fallito.uscita += MANCANZA + NON_STAMPABILE;
+    fallito.errori += MANCANZA;
+    return fallito;
+}
+
+void ControllaEsito(const Esito& esito, const Esito& atteso, const std::string& dove) {
+    EXPECT_EQ(esito.stato, atteso.stato) << dove;
+    EXPECT_EQ(esito.uscita, atteso.uscita) << dove;
+    EXPECT_EQ(esito.errori, atteso.errori) << dove;
+    EXPECT_EQ(esito.newDurante, 0) << dove << ": operator new called";
+}
+
+// Runs the case once per allocation in both modes, checking each run and that
+// the heap holds afterwards exactly what it held before. Returns the runs made.
+long ProvaOgniAllocazione(const std::vector<std::string>& argomenti, long totale,
+                          const std::function<Esito(long ennesima, bool continuo)>& atteso) {
+    long corse = 0;
+    EseguiQui(argomenti);  // the C library's first-use allocations, out of the count
+    for (bool continuo : {false, true}) {
+        for (long n = 1; n <= totale + 1; ++n) {
+            const std::string dove = "allocation " + std::to_string(n) +
+                                     (continuo ? " and every later one" : " alone");
+            const long long heapPrima = HeapInUso();
+            ControllaEsito(EseguiConFallimento(argomenti, n, continuo), atteso(n, continuo), dove);
+            EXPECT_EQ(HeapInUso(), heapPrima) << dove << ": memory left allocated";
+            ++corse;
+        }
+    }
+    return corse;
+}
+
+// Number of class lines in a statistics report: its lines after the header,
+// less the total line.
+long ClassiNelRapporto(const std::string& uscita) {
+    const std::string rapporto = uscita.substr(uscita.rfind("\n\n") + 2);
+    return static_cast<long>(std::count(rapporto.begin(), rapporto.end(), '\n')) - 2;
+}
+
+// The clean run taken apart: the reading's own stderr and allocations, then
+// one piece per table argument, then the closing lines.
+struct Scomposizione {
+    std::string erroriLettura;
+    long allocazioniLettura = 0;  // records, the two reference arrays, the standard ranking
+    std::vector<Pezzo> pezzi;
+    std::string chiusura;
+    long totale = 0;
+};
+
+Scomposizione Scomponi(const std::string& file) {
+    Scomposizione s;
+    std::vector<std::string> argomenti = {file, "NASCONDI"};
+    Esito prima = EseguiConFallimento(argomenti, 0, false, &s.allocazioniLettura);
+    EXPECT_EQ(prima.uscita, NESSUNA);
+    s.erroriLettura = prima.errori;
+    prima.uscita.clear();
+    long allocazioniPrima = s.allocazioniLettura;
+    for (const ArgomentoProva& argomento : ARGOMENTI) {
+        argomenti.push_back(argomento.testo);
+        long allocazioni = 0;
+        Esito dopo = EseguiConFallimento(argomenti, 0, false, &allocazioni);
+        EXPECT_EQ(dopo.uscita.compare(0, prima.uscita.size(), prima.uscita), 0) << argomento.testo;
+        EXPECT_EQ(dopo.errori.compare(0, prima.errori.size(), prima.errori), 0) << argomento.testo;
+        Pezzo pezzo;
+        pezzo.uscita = dopo.uscita.substr(prima.uscita.size());
+        pezzo.errori = dopo.errori.substr(prima.errori.size());
+        pezzo.allocazioni = allocazioni - allocazioniPrima;
+        pezzo.genere = argomento.genere;
+        if (pezzo.genere == MIGLIORI) pezzo.allocazioniStampa = 3;
+        if (pezzo.genere == STATISTICHE)
+            pezzo.allocazioniStampa = 2 + ClassiNelRapporto(pezzo.uscita);
+        EXPECT_LE(pezzo.allocazioniStampa, pezzo.allocazioni) << argomento.testo;
+        if (pezzo.genere == STATISTICHE) {  // its sort letters sort nothing
+            EXPECT_EQ(pezzo.allocazioniStampa, pezzo.allocazioni) << argomento.testo;
+        }
+        s.pezzi.push_back(pezzo);
+        prima = dopo;
+        allocazioniPrima = allocazioni;
+    }
+    argomenti.erase(argomenti.begin() + 1);  // the whole run, with its footer
+    const Esito intera = EseguiConFallimento(argomenti, 0, false, &s.totale);
+    EXPECT_EQ(intera.stato, 0);
+    EXPECT_EQ(intera.errori, prima.errori);
+    EXPECT_EQ(intera.uscita.compare(0, prima.uscita.size(), prima.uscita), 0);
+    s.chiusura = intera.uscita.substr(prima.uscita.size());
+    EXPECT_EQ(s.totale, allocazioniPrima);
+    return s;
+}
+
+TEST(MemoriaEsaurita, AcceptedFileAtEveryAllocation) {
+    CartellaTemporanea cartella;
+    const std::string file = cartella.Percorso("torneo.txt");
+    ScriviFile(file, TORNEO_VALIDO);
+    std::vector<int> giocatori;
+    const std::vector<Record> record = RecordDelFile(TORNEO_VALIDO, &giocatori);
+    const Scomposizione s = Scomponi(file);
+    const std::vector<std::string> avvisi = BlocchiAvviso(s.erroriLettura);
+    ASSERT_EQ(avvisi.size(), 1u);
+    const long numeroRecord = static_cast<long>(record.size());
+    ASSERT_GE(s.allocazioniLettura, numeroRecord + 2);
+
+    // Where each printer's allocations start, counting from 1.
+    std::vector<long> primaDellaStampa;
+    long prossima = s.allocazioniLettura + 1;
+    for (const Pezzo& pezzo : s.pezzi) {
+        primaDellaStampa.push_back(prossima + pezzo.allocazioni - pezzo.allocazioniStampa);
+        prossima += pezzo.allocazioni;
+    }
+
+    std::vector<std::string> argomenti = {file};
+    for (const ArgomentoProva& argomento : ARGOMENTI) argomenti.push_back(argomento.testo);
+    auto atteso = [&](long n, bool continuo) {
+        if (n <= numeroRecord) return AttesoInLettura(record, giocatori, avvisi, n);
+        Esito esito;
+        esito.stato = 0;
+        esito.errori = s.erroriLettura;
+        if (n <= numeroRecord + 2) {  // a reference array: no table argument handled
+            esito.errori += MANCANZA;
+            esito.uscita = NESSUNA;
+            return esito;
+        }
+        for (std::size_t i = 0; i < s.pezzi.size(); ++i) {
+            const Pezzo& pezzo = s.pezzi[i];
+            const long primo = primaDellaStampa[i];
+            const long ultimo = primo + pezzo.allocazioniStampa - 1;
+            const bool colpito = pezzo.allocazioniStampa > 0 &&
+                                 ((n >= primo && n <= ultimo) || (continuo && n <= ultimo));
+            const Pezzo stampato = colpito ? PezzoSenzaMemoria(pezzo) : pezzo;
+            esito.uscita += stampato.uscita;
+            esito.errori += stampato.errori;
+        }
+        esito.uscita += s.chiusura;
+        return esito;
+    };
+    const long corse = ProvaOgniAllocazione(argomenti, s.totale, atteso);
+    std::cout << "accepted file: " << s.totale << " allocations, " << corse << " runs\n";
+}
+
+TEST(MemoriaEsaurita, RejectedFileAtEveryAllocation) {
+    CartellaTemporanea cartella;
+    const std::string file = cartella.Percorso("respinto.txt");
+    ScriviFile(file, TORNEO_RESPINTO);
+    std::vector<int> giocatori;
+    std::vector<Record> record = RecordDelFile(TORNEO_RESPINTO, &giocatori);
+    record.pop_back();  // the reading stops at the faulty player, the next to last line
+
+    const std::vector<std::string> argomenti = {file, "INDIVIDUALE", "-GM0", "-%"};
+    long totale = 0;
+    const Esito pulito = EseguiConFallimento(argomenti, 0, false, &totale);
+    ASSERT_EQ(pulito.stato, 20);
+    ASSERT_EQ(pulito.uscita, "");
+    ASSERT_EQ(totale, static_cast<long>(record.size()));
+    const std::vector<std::string> avvisi = BlocchiAvviso(pulito.errori);
+    ASSERT_EQ(avvisi.size(), 1u);
+
+    auto atteso = [&](long n, bool) {
+        if (n <= totale) return AttesoInLettura(record, giocatori, avvisi, n);
+        return pulito;
+    };
+    const long corse = ProvaOgniAllocazione(argomenti, totale, atteso);
+    std::cout << "rejected file: " << totale << " allocations, " << corse << " runs\n";
+}
+}  // namespace
