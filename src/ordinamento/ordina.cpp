@@ -10,14 +10,16 @@
 #include "piattaforma/memoria.h"
 
 namespace {
-// One element of a pass: the record with a summary of its first comparison
-// step and its previous place. Sorting these compact entries instead of the
-// references themselves keeps the records out of most comparisons, which on a
-// large tournament are mostly cache misses.
-template <typename Record>
+// One element of a pass: the record with the summary of its key (see
+// riassunti.h), of which the first `PAROLE` words can differ, and its
+// previous place. Sorting these compact entries instead of the references
+// themselves keeps the records out of most comparisons, which on a large
+// tournament are mostly cache misses.
+template <typename Record, int PAROLE>
 struct Voce {
-    SommarioChiave sommario;
+    std::uint64_t parole[PAROLE];
     std::int32_t ordine;
+    std::int32_t intero;
     Record* record;
 };
 
@@ -26,70 +28,148 @@ struct Passo {
     int (*confronto)(const Record*, const Record*);
     Riassunto<Record> riassunto;
     int spareggio;
+    int parole;  // 1 when the key's summary fits in its first word
 };
-
-template <typename Record>
-bool VienePrima(const Voce<Record>& a, const Voce<Record>& b, const Passo<Record>& passo) {
-    for (int p = 0; p < PAROLE_SOMMARIO; ++p)
-        if (a.sommario.parole[p] != b.sommario.parole[p])
-            return a.sommario.parole[p] < b.sommario.parole[p];
-    if (!a.sommario.intero || !b.sommario.intero) return passo.confronto(a.record, b.record) < 0;
-    return passo.spareggio && a.ordine < b.ordine;
-}
 
 template <typename Record>
 void AggiornaIndici(Record** riferimenti, std::int32_t quanti) {
     for (std::int32_t i = 0; i < quanti; ++i) riferimenti[i]->ordine = i;
 }
 
+Giocatore* PrimoDellaLista(Giocatore*) { return datiTorneo.giocatori; }
+Squadra* PrimoDellaLista(Squadra*) { return datiTorneo.squadre; }
+
+template <typename Record, int PAROLE>
+void RiempiVoce(Voce<Record, PAROLE>* voce, Record* record, const Passo<Record>& passo) {
+    SommarioChiave sommario;
+    passo.riassunto(record, &sommario);
+    std::copy(sommario.parole, sommario.parole + PAROLE, voce->parole);
+    voce->intero = sommario.intero;
+    voce->ordine = record->ordine;
+    voce->record = record;
+}
+
+template <typename Record, int PAROLE>
+int RiempiVociInOrdine(Voce<Record, PAROLE>* voci, Record** riferimenti, std::int32_t quanti,
+                       const Passo<Record>& passo) {
+    for (Record* record = PrimoDellaLista(riferimenti[0]); record; record = record->successivo) {
+        if (record->ordine < 0 || record->ordine >= quanti) return 0;
+        RiempiVoce(&voci[record->ordine], record, passo);
+    }
+    // A place given twice leaves another empty.
+    for (std::int32_t i = 0; i < quanti; ++i)
+        if (!voci[i].record) return 0;
+    return 1;
+}
+
+// Every entry in the place of its record. Once a pass has numbered the
+// records, `ordine` is that place, and the records are read in the order of
+// their list, which is nearly their order in memory: on a large tournament
+// reading them in the order of a ranking would wait on memory for each one.
+// Then voci[k].ordine is k. Returns 0 when the records were read in the
+// order of the array instead (no tie-break, or places not numbered).
+template <typename Record, int PAROLE>
+int RiempiVoci(Voce<Record, PAROLE>* voci, Record** riferimenti, std::int32_t quanti,
+               const Passo<Record>& passo) {
+    if (passo.spareggio && RiempiVociInOrdine(voci, riferimenti, quanti, passo)) return 1;
+    for (std::int32_t i = 0; i < quanti; ++i) RiempiVoce(&voci[i], riferimenti[i], passo);
+    return 0;
+}
+
+// A key whose summary is one whole word: a stable sort by that word, which is
+// a least-significant-digit radix sort, a byte at a time, skipping the bytes
+// in which all the words agree. Stability gives ties the order in which the
+// entries stand. Needs room for 2 * quanti entries.
+template <typename Record>
+void OrdinaPerParola(Voce<Record, 1>* voci, std::int32_t quanti) {
+    std::size_t n = static_cast<std::size_t>(quanti);
+    std::size_t conteggi[8][256] = {};
+    for (std::size_t i = 0; i < n; ++i)
+        for (int b = 0; b < 8; ++b) ++conteggi[b][(voci[i].parole[0] >> (8 * b)) & 0xFF];
+    Voce<Record, 1>* da = voci;
+    Voce<Record, 1>* a = voci + n;
+    for (int b = 0; b < 8; ++b) {
+        std::size_t* conteggio = conteggi[b];
+        if (conteggio[(da[0].parole[0] >> (8 * b)) & 0xFF] == n) continue;
+        std::size_t inizio = 0;
+        for (int c = 0; c < 256; ++c) {
+            std::size_t quantiC = conteggio[c];
+            conteggio[c] = inizio;
+            inizio += quantiC;
+        }
+        for (std::size_t i = 0; i < n; ++i) a[conteggio[(da[i].parole[0] >> (8 * b)) & 0xFF]++] = da[i];
+        std::swap(da, a);
+    }
+    if (da != voci) std::copy(da, da + n, voci);
+}
+
 // With the tie-break flag set no two records tie, so any correct sort gives
 // the one order the comparison defines: a stable sort of the current order.
-template <typename Record>
-void OrdinaRiferimenti(Record** riferimenti, std::int32_t quanti, const Passo<Record>& passo) {
-    auto* voci = static_cast<Voce<Record>*>(
-        Alloca(static_cast<std::size_t>(quanti), sizeof(Voce<Record>)));
-    if (!voci) {
-        // Without room for the summaries the same order comes, more slowly,
-        // from the comparison alone.
-        std::sort(riferimenti, riferimenti + quanti, [&passo](const Record* a, const Record* b) {
-            return passo.confronto(a, b) < 0;
-        });
-        return;
-    }
-    for (std::int32_t i = 0; i < quanti; ++i) {
-        passo.riassunto(riferimenti[i], &voci[i].sommario);
-        voci[i].ordine = riferimenti[i]->ordine;
-        voci[i].record = riferimenti[i];
-    }
-    auto vienePrima = [&passo](const Voce<Record>& a, const Voce<Record>& b) {
-        return VienePrima(a, b, passo);
+// Returns 0, changing nothing, when there is no room for the summaries.
+template <typename Record, int PAROLE>
+int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Record>& passo) {
+    using V = Voce<Record, PAROLE>;
+    // Twice the room for one word, where the radix sort needs it.
+    std::size_t posti = static_cast<std::size_t>(quanti) * (PAROLE == 1 ? 2 : 1);
+    auto* voci = static_cast<V*>(Alloca(posti, sizeof(V)));
+    if (!voci) return 0;
+    // In the order of the previous places, a stable sort by the summary alone
+    // gives the previous order to ties; without a tie-break any order will do.
+    int perPosto = RiempiVoci(voci, riferimenti, quanti, passo) || !passo.spareggio;
+    auto vienePrima = [&passo](const V& a, const V& b) {
+        for (int p = 0; p < PAROLE; ++p)
+            if (a.parole[p] != b.parole[p]) return a.parole[p] < b.parole[p];
+        if (!(a.intero && b.intero)) return passo.confronto(a.record, b.record) < 0;
+        return passo.spareggio && a.ordine < b.ordine;
     };
     // A table often asks again for the order the array is already in.
     if (!std::is_sorted(voci, voci + quanti, vienePrima)) {
-        std::sort(voci, voci + quanti, vienePrima);
+        if constexpr (PAROLE == 1) {
+            if (perPosto) OrdinaPerParola(voci, quanti);
+            else std::sort(voci, voci + quanti, vienePrima);
+        } else {
+            std::sort(voci, voci + quanti, vienePrima);
+        }
         for (std::int32_t i = 0; i < quanti; ++i) riferimenti[i] = voci[i].record;
     }
     Libera(voci);
+    return 1;
+}
+
+template <typename Record>
+void OrdinaRiferimenti(Record** riferimenti, std::int32_t quanti, const Passo<Record>& passo) {
+    if (quanti < 2) return;
+    int fatto = passo.parole == 1 ? OrdinaConSommari<Record, 1>(riferimenti, quanti, passo)
+                                  : OrdinaConSommari<Record, PAROLE_SOMMARIO>(riferimenti, quanti, passo);
+    if (fatto) return;
+    // Without room for the summaries the same order comes, more slowly, from
+    // the comparison alone.
+    std::sort(riferimenti, riferimenti + quanti,
+              [&passo](const Record* a, const Record* b) { return passo.confronto(a, b) < 0; });
 }
 }  // namespace
 
 void Ordina(int tipo, void* riferimenti, int chiave, int spareggio, int aggiornaIndici) {
     datiTorneo.spareggioOrdine = spareggio;
     if (tipo == TIPO_SQUADRE) {
-        Passo<Squadra> passo{ConfrontoPerSquadre(chiave), RiassuntoPerSquadre(chiave), spareggio};
+        Passo<Squadra> passo{ConfrontoPerSquadre(chiave), RiassuntoPerSquadre(chiave), spareggio,
+                             ParoleDelRiassunto(chiave, 0)};
         if (!passo.confronto) return;
         Squadra** squadre = static_cast<Squadra**>(riferimenti);
         OrdinaRiferimenti(squadre, datiTorneo.contaSquadre, passo);
         if (aggiornaIndici) AggiornaIndici(squadre, datiTorneo.contaSquadre);
         return;
     }
-    Passo<Giocatore> passo{ConfrontoPerGiocatori(chiave), RiassuntoPerGiocatori(chiave), spareggio};
-    if (!passo.confronto) return;
+    ConfrontoGiocatori confronto = ConfrontoPerGiocatori(chiave);
+    if (!confronto) return;
     Giocatore** giocatori = static_cast<Giocatore**>(riferimenti);
     // The names are ranked the first time a table sorts by them; from then on
     // the alphabetical and total passes compare numbers.
     if (chiave == CAMPO_NOME && datiTorneo.contaGiocatori > 0 && giocatori[0]->rangoNome == 0)
-        ClassificaNomi(giocatori, datiTorneo.contaGiocatori);
+        ClassificaNomi(datiTorneo.giocatori, datiTorneo.contaGiocatori);
+    int nomiClassificati = datiTorneo.contaGiocatori > 0 && giocatori[0]->rangoNome > 0;
+    Passo<Giocatore> passo{confronto, RiassuntoPerGiocatori(chiave), spareggio,
+                           ParoleDelRiassunto(chiave, nomiClassificati)};
     OrdinaRiferimenti(giocatori, datiTorneo.contaGiocatori, passo);
     if (aggiornaIndici) AggiornaIndici(giocatori, datiTorneo.contaGiocatori);
 }

@@ -23,12 +23,13 @@ int ConfrontaNomi(const VoceNome& a, const VoceNome& b) {
 }
 }  // namespace
 
-void ClassificaNomi(Giocatore** giocatori, std::int32_t quanti) {
+void ClassificaNomi(Giocatore* primo, std::int32_t quanti) {
     auto* voci = static_cast<VoceNome*>(Alloca(static_cast<std::size_t>(quanti), sizeof(VoceNome)));
     if (!voci) return;
-    for (std::int32_t i = 0; i < quanti; ++i) {
-        voci[i].giocatore = giocatori[i];
-        RiassumiTesti(giocatori[i]->cognome, giocatori[i]->nome, &voci[i].sommario);
+    std::int32_t i = 0;
+    for (Giocatore* g = primo; g && i < quanti; g = g->successivo, ++i) {
+        voci[i].giocatore = g;
+        RiassumiTesti(g->cognome, g->nome, &voci[i].sommario);
     }
     std::sort(voci, voci + quanti,
               [](const VoceNome& a, const VoceNome& b) { return ConfrontaNomi(a, b) < 0; });

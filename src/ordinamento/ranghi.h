@@ -7,6 +7,8 @@
 
 #include "torneo/torneo.h"
 
-// Sets rangoNome of every player. Without memory for it the ranks stay 0 and
-// the passes compare the texts, to the same result.
-void ClassificaNomi(Giocatore** giocatori, std::int32_t quanti);
+// Sets rangoNome of the `quanti` players of a list, from its head `primo`.
+// The ranks do not depend on any order, so the list is read as it lies in
+// memory. Without memory for the work the ranks stay 0 and the passes compare
+// the texts, to the same result.
+void ClassificaNomi(Giocatore* primo, std::int32_t quanti);

@@ -121,6 +121,18 @@ const Riassunto<Squadra> RIASSUNTI_SQUADRE[] = {
 int ChiaveValida(int chiave) { return chiave >= CAMPO_TOTALE && chiave <= CAMPO_AIUTOMASTER; }
 }  // namespace
 
+int ParoleDelRiassunto(int chiave, int nomiClassificati) {
+    switch (chiave) {
+    case CAMPO_INTERPRETAZIONE:
+    case CAMPO_QUALITA:
+    case CAMPO_COMPORTAMENTO:
+    case CAMPO_PARZIALE:
+    case CAMPO_AVANZAMENTO: return 1;
+    case CAMPO_NOME: return nomiClassificati ? 1 : PAROLE_SOMMARIO;
+    default: return PAROLE_SOMMARIO;
+    }
+}
+
 Riassunto<Giocatore> RiassuntoPerGiocatori(int chiave) {
     return ChiaveValida(chiave) ? RIASSUNTI_GIOCATORI[chiave] : nullptr;
 }

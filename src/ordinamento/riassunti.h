@@ -23,6 +23,10 @@ using Riassunto = void (*)(const Record*, SommarioChiave*);
 Riassunto<Giocatore> RiassuntoPerGiocatori(int chiave);
 Riassunto<Squadra> RiassuntoPerSquadre(int chiave);
 
+// 1 when the summary of a key holds all it says in its first word: the
+// numeric keys, and the alphabetical key once the names are ranked.
+int ParoleDelRiassunto(int chiave, int nomiClassificati);
+
 // Building blocks, exposed for their tests.
 std::uint64_t ParolaMaggiorePrima(double valore);
 // Texts, folded, one after the other with a zero byte between them, packed

@@ -85,9 +85,8 @@ TEST(Riassunti, AgreeWithTheComparisonOfEveryKey) {
     datiTorneo.spareggioOrdine = 0;
     VerificaOgniChiave(giocatori, squadre);
     // And again once the names are ranked, as the standard ranking does.
-    std::vector<Giocatore*> riferimenti;
-    for (Giocatore& g : giocatori) riferimenti.push_back(&g);
-    ClassificaNomi(riferimenti.data(), N);
+    for (int i = 0; i + 1 < N; ++i) giocatori[i].successivo = &giocatori[i + 1];
+    ClassificaNomi(&giocatori[0], N);
     VerificaOgniChiave(giocatori, squadre);
 }
 

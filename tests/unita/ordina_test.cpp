@@ -1,0 +1,92 @@
+#include "ordinamento/ordina.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "ordinamento/campi.h"
+#include "ordinamento/chiavi.h"
+
+namespace {
+// A tournament in datiTorneo, built in memory, with many ties on every key.
+class Passi : public ::testing::Test {
+  protected:
+    std::vector<Squadra> squadre;
+    std::vector<Giocatore> giocatori;
+
+    void SetUp() override {
+        std::mt19937 caso(7);
+        auto cifra = [&caso](unsigned quante) { return static_cast<unsigned>(caso() % quante); };
+        squadre.resize(60);
+        giocatori.resize(300);
+        for (std::size_t i = 0; i < squadre.size(); ++i) {
+            Squadra& s = squadre[i];
+            std::snprintf(s.nome, sizeof s.nome, "%c%u", "abAB"[caso() % 4], cifra(5));
+            std::snprintf(s.provenienza, sizeof s.provenienza, "P%u", cifra(3));
+            std::snprintf(s.master, sizeof s.master, "M%u", cifra(3));
+            std::snprintf(s.aiutomaster, sizeof s.aiutomaster, "U%u", cifra(3));
+            s.avanzamento = 1 + static_cast<int>(cifra(3));
+            s.totale = s.mediaInterpretazione = s.mediaQualita = 1 + (caso() % 3) * 0.5;
+            s.mediaComportamento = s.mediaParziale = 1 + (caso() % 3) * 0.25;
+            s.successivo = i + 1 < squadre.size() ? &squadre[i + 1] : nullptr;
+        }
+        for (std::size_t i = 0; i < giocatori.size(); ++i) {
+            Giocatore& g = giocatori[i];
+            std::snprintf(g.cognome, sizeof g.cognome, "%c%u", "rRsS"[caso() % 4], cifra(4));
+            std::snprintf(g.nome, sizeof g.nome, "n%u", cifra(3));
+            std::snprintf(g.classe, sizeof g.classe, "C%u", cifra(4));
+            g.squadra = &squadre[caso() % squadre.size()];
+            g.interpretazione = g.qualita = 1 + (caso() % 3) * 0.5;
+            g.comportamento = g.parziale = 1 + (caso() % 3) * 0.25;
+            g.totale = 3 + (caso() % 4) * 0.1;
+            g.avanzamento = 1 + static_cast<int>(cifra(3));
+            g.successivo = i + 1 < giocatori.size() ? &giocatori[i + 1] : nullptr;
+        }
+        datiTorneo = DatiTorneo{};
+        datiTorneo.giocatori = &giocatori[0];
+        datiTorneo.squadre = &squadre[0];
+        datiTorneo.contaGiocatori = static_cast<std::int32_t>(giocatori.size());
+        datiTorneo.contaSquadre = static_cast<std::int32_t>(squadre.size());
+    }
+    void TearDown() override { datiTorneo = DatiTorneo{}; }
+};
+
+// The order a pass must give: a stable sort of the current order by the key.
+template <typename Record, typename Confronto>
+void OrdinaComeDeveEssere(std::vector<Record*>& riferimenti, Confronto confronto) {
+    datiTorneo.spareggioOrdine = 0;
+    std::stable_sort(riferimenti.begin(), riferimenti.end(),
+                     [confronto](const Record* a, const Record* b) { return confronto(a, b) < 0; });
+    for (std::size_t i = 0; i < riferimenti.size(); ++i)
+        riferimenti[i]->ordine = static_cast<std::int32_t>(i);
+}
+
+TEST_F(Passi, EveryPassIsAStableSortOfTheCurrentOrder) {
+    std::vector<Giocatore*> rifGiocatori;
+    for (Giocatore& g : giocatori) rifGiocatori.push_back(&g);
+    std::vector<Squadra*> rifSquadre;
+    for (Squadra& s : squadre) rifSquadre.push_back(&s);
+    ClassificaStandard(rifGiocatori.data(), rifSquadre.data());
+
+    // Letters after letters, as tables ask for them, the alphabetical one
+    // both before and after the names are ranked.
+    const int chiavi[] = {10, 2, 7, 4, 1, 6, 8, 9, 3, 11, 12, 5, 7, 1, 6, 10, 10, 2};
+    std::vector<Giocatore*> attesiGiocatori = rifGiocatori;
+    std::vector<Squadra*> attesiSquadre = rifSquadre;
+    for (int chiave : chiavi) {
+        std::vector<Giocatore*> prima = rifGiocatori;
+        Ordina(TIPO_GIOCATORI, rifGiocatori.data(), chiave, 1, 1);
+        OrdinaComeDeveEssere(attesiGiocatori, ConfrontoPerGiocatori(chiave));
+        ASSERT_EQ(rifGiocatori, attesiGiocatori) << "chiave " << chiave;
+        for (std::size_t i = 0; i < rifGiocatori.size(); ++i)
+            ASSERT_EQ(rifGiocatori[i]->ordine, static_cast<std::int32_t>(i));
+        if (chiave == CAMPO_CLASSE) continue;
+        Ordina(TIPO_SQUADRE, rifSquadre.data(), chiave, 1, 1);
+        OrdinaComeDeveEssere(attesiSquadre, ConfrontoPerSquadre(chiave));
+        ASSERT_EQ(rifSquadre, attesiSquadre) << "chiave " << chiave;
+    }
+}
+}  // namespace
