@@ -1,7 +1,6 @@
 #include "ordinamento/ordina.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "ordinamento/campi.h"
 #include "ordinamento/chiavi.h"

@@ -14,6 +14,6 @@ struct TabellaPredefinita {
 extern const TabellaPredefinita TABELLE_PREDEFINITE[];
 
 // For a name in the catalogue (whole, ignoring case): prints its title,
-// installs its layout and returns its specification. Otherwise warns and
+// installs its layout and returns its request text. Otherwise warns and
 // returns an empty text.
 const char* CercaPredefinita(const char* argomento, ElencoColonne* colonne);

@@ -1,4 +1,4 @@
-// Custom table requests: the specification language after a "-".
+// Custom table requests: the language of the text after a "-".
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,7 @@ struct RichiestaTabella {
     int senzaClasse;       // *
 };
 
-// Reads a specification into the request: its type and options, and one
+// Reads the text of a table request: its type and options, and one
 // ordering pass per sort letter as the letter is read. Unless `silenzioso`,
 // the header and a description line per letter go to standard output;
 // warnings always go to standard error, quoting `argomento`.
