@@ -81,6 +81,10 @@ if(TABULON_TESTS)
       PROPERTIES LABELS "affidabilita;ostili;costoso")
   endforeach()
 
+  add_test(NAME affidabilita_lettura_interrotta
+    COMMAND tabulon_affidabilita --gtest_filter=Lettura.*)
+  set_tests_properties(affidabilita_lettura_interrotta PROPERTIES LABELS "affidabilita")
+
   add_test(NAME affidabilita_uscita_persa
     COMMAND sh ${cartella}/uscita_persa.sh $<TARGET_FILE:tabulon>
       ${PROJECT_SOURCE_DIR}/esempi/torneo.txt)

@@ -3,6 +3,8 @@
 #include <cstring>
 
 namespace {
+long bloccoInErrore = 0;
+
 constexpr unsigned char CTRL_Z = 26;
 constexpr unsigned char RITORNO_CARRELLO = '\r';
 
@@ -11,6 +13,11 @@ int RiempiBlocco(FileTesto* file) {
     if (file->posizione < file->riempiti) return 1;
     if (file->finito || file->errore) return 0;
     file->posizione = 0;
+    if (++file->blocchiLetti == bloccoInErrore) {
+        file->riempiti = 0;
+        file->errore = 1;
+        return 0;
+    }
     file->riempiti = std::fread(file->blocco, 1, sizeof file->blocco, file->flusso);
     if (file->riempiti == 0) {
         if (std::ferror(file->flusso)) file->errore = 1;
@@ -32,6 +39,7 @@ int ApriFileTesto(FileTesto* file, const char* nome) {
     file->nome = nome;
     file->posizione = file->riempiti = 0;
     file->finito = file->errore = 0;
+    file->blocchiLetti = 0;
     if (!file->flusso) return 0;
     RiempiBlocco(file);
     if (file->errore) {
@@ -87,3 +95,5 @@ void ChiudiFileTesto(FileTesto* file) {
     if (file->flusso) std::fclose(file->flusso);
     file->flusso = nullptr;
 }
+
+void ImpostaErroreLettura(long blocco) { bloccoInErrore = blocco; }

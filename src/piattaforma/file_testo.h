@@ -17,6 +17,7 @@ struct FileTesto {
     std::size_t riempiti;
     int finito;  // end of file or Ctrl-Z reached
     int errore;  // a read failed
+    long blocchiLetti;
 };
 
 // Opens the file and reads its first block. Returns 1 on success; 0 when the
@@ -26,3 +27,8 @@ int ApriFileTesto(FileTesto* file, const char* nome);
 // the number of bytes stored, 0 at the end of the file or after a read error.
 int LeggiLineaTesto(FileTesto* file, char* testo, int capacita);
 void ChiudiFileTesto(FileTesto* file);
+
+// Failure injection for tests: from now on, reading the block numbered
+// `blocco` (from 1, counted per opened file) fails as a disk error would.
+// 0 turns it off.
+void ImpostaErroreLettura(long blocco);

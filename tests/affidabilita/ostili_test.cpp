@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "piattaforma/file_testo.h"
 #include "supporto.h"
 #include "tornei.h"
 
@@ -320,5 +321,37 @@ TEST_F(Ostili, AMillionPlayers) {
     EXPECT_EQ(errore.stato, 20);
     EXPECT_EQ(errore.errori, "Errore alla linea 72001: valore interpretazione scorretto (25)\n"
                              "C9999999 N 25 10 3 X\n\n" + INTERROTTA);
+}
+}  // namespace
+
+namespace {
+// A disk error half-way through the file: the part read so far must not be
+// ranked as if it were the whole tournament.
+TEST(Lettura, AReadErrorIsNoEndOfFile) {
+    CartellaTemporanea cartella;
+    const std::string file = cartella.Percorso("torneo.txt");
+    std::string testo;
+    for (int squadra = 0; squadra < 400; ++squadra) {
+        testo += "*Squadra_" + std::to_string(squadra) + " Roma 10\n";
+        for (int g = 0; g < 4; ++g) testo += "Rossi Mario 15 12 4 MAGO 7\n";
+    }
+    ScriviFile(file, testo);  // some 60 KB: several blocks
+    ImpostaErroreLettura(2);
+    const Esito esito = EseguiQui({file, "INDIVIDUALE"});
+    ImpostaErroreLettura(0);
+    EXPECT_EQ(esito.stato, 20);
+    EXPECT_EQ(esito.uscita, "");
+    EXPECT_EQ(esito.errori,
+              "Errore nella lettura del file '" + file + "'.\n\nEsecuzione interrotta.\n");
+
+    ImpostaErroreLettura(1);  // the very first read: the file cannot be opened
+    const Esito subito = EseguiQui({file, "INDIVIDUALE"});
+    ImpostaErroreLettura(0);
+    EXPECT_EQ(subito.stato, 20);
+    EXPECT_EQ(subito.errori, "Errore nell'apertura del file '" + file + "'.\n");
+
+    const Esito sano = EseguiQui({file, "NASCONDI"});
+    EXPECT_EQ(sano.stato, 0);
+    EXPECT_EQ(sano.uscita, "Nessuna classifica e' stata generata.\n");
 }
 }  // namespace
