@@ -4,8 +4,7 @@
 // del formato, locale), mentre std::to_chars e' definito come "printf nel locale
 // C" ed e' molto piu' rapido. Qui si aggiunge solo cio' che to_chars lascia
 // libero rispetto a printf di glibc.
-#ifndef TABULON_PIATTAFORMA_NUMERI_H
-#define TABULON_PIATTAFORMA_NUMERI_H
+#pragma once
 
 // Bastano 25 byte: il testo reale piu' lungo e' di 24 caratteri (segno,
 // 17 cifre, punto, "e-308", per esempio "-2.2250738585072014e-308"; la forma
@@ -22,5 +21,3 @@ int FormattaReale(char* buf, double v, int cifre);
 // Writes the decimal text of v ("%d" / "%lld") with a terminator; returns the
 // length. buf must hold at least NUMERI_BUFFER bytes.
 int FormattaIntero(char* buf, long long v);
-
-#endif
