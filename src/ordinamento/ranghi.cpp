@@ -13,9 +13,8 @@ struct VoceNome {
 };
 
 int ConfrontaNomi(const VoceNome& a, const VoceNome& b) {
-    for (int p = 0; p < PAROLE_SOMMARIO; ++p)
-        if (a.sommario.parole[p] != b.sommario.parole[p])
-            return a.sommario.parole[p] < b.sommario.parole[p] ? -1 : 1;
+    int sommari = ConfrontaSommari(a.sommario, b.sommario);
+    if (sommari != 0) return sommari;
     if (a.sommario.intero && b.sommario.intero) return 0;
     int cognome = ConfrontaSenzaMaiuscole(a.giocatore->cognome, b.giocatore->cognome);
     if (cognome != 0) return cognome;

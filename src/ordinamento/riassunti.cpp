@@ -5,6 +5,12 @@
 #include "ordinamento/campi.h"
 #include "torneo/testo.h"
 
+int ConfrontaSommari(const SommarioChiave& primo, const SommarioChiave& secondo) {
+    for (int p = 0; p < PAROLE_SOMMARIO; ++p)
+        if (primo.parole[p] != secondo.parole[p]) return primo.parole[p] < secondo.parole[p] ? -1 : 1;
+    return 0;
+}
+
 std::uint64_t ParolaMaggiorePrima(double valore) {
     valore += 0.0;  // -0 and +0 are one value
     std::uint64_t bit;

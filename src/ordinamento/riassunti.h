@@ -19,6 +19,9 @@ struct SommarioChiave {
 template <typename Record>
 using Riassunto = void (*)(const Record*, SommarioChiave*);
 
+// The order of two summaries, word after word: negative, zero or positive.
+int ConfrontaSommari(const SommarioChiave& primo, const SommarioChiave& secondo);
+
 // For the key codes that have a comparison (see chiavi.h); null otherwise.
 Riassunto<Giocatore> RiassuntoPerGiocatori(int chiave);
 Riassunto<Squadra> RiassuntoPerSquadre(int chiave);

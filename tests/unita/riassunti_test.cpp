@@ -12,12 +12,6 @@
 namespace {
 int Segno(int x) { return (x > 0) - (x < 0); }
 
-int ConfrontaSommari(const SommarioChiave& a, const SommarioChiave& b) {
-    for (int p = 0; p < PAROLE_SOMMARIO; ++p)
-        if (a.parole[p] != b.parole[p]) return a.parole[p] < b.parole[p] ? -1 : 1;
-    return 0;
-}
-
 // Texts from few letters, so that prefixes, case differences, long common
 // beginnings and bytes from 128 up are frequent.
 void TestoCasuale(std::mt19937& caso, char* testo, int massimo) {
