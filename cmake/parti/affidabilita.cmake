@@ -89,4 +89,9 @@ if(TABULON_TESTS)
     COMMAND sh ${cartella}/uscita_persa.sh $<TARGET_FILE:tabulon>
       ${PROJECT_SOURCE_DIR}/esempi/torneo.txt)
   set_tests_properties(affidabilita_uscita_persa PROPERTIES LABELS "affidabilita")
+
+  add_test(NAME affidabilita_ordine_flussi
+    COMMAND sh ${cartella}/ordine_flussi.sh $<TARGET_FILE:tabulon>
+      ${PROJECT_SOURCE_DIR}/esempi/torneo.txt)
+  set_tests_properties(affidabilita_ordine_flussi PROPERTIES LABELS "affidabilita")
 endif()

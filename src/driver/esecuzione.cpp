@@ -26,6 +26,7 @@ void StampaCrediti() {
 int Concludi(int stato) {
     if (ChiudiUscita()) return stato;
     Scrivi(ERRORI, "Errore nella scrittura dei risultati.\n");
+    ChiudiUscita();  // the message, too, waits in the output layer
     return STATO_ERRORE;
 }
 

@@ -18,6 +18,32 @@ void Svuota() {
     occupati = 0;
 }
 
+// Standard error waits here, a few messages at a time, until anything is
+// written to standard output: a file with thousands of six-player teams would
+// otherwise cost a system call for every piece of every warning. The order
+// of the two streams is kept: each waits for what the other already holds.
+constexpr std::size_t CAPACITA_ERRORI = 1 << 12;
+char erroriInAttesa[CAPACITA_ERRORI];
+std::size_t erroriOccupati = 0;
+
+void SvuotaErrori() {
+    if (erroriOccupati == 0) return;
+    std::fwrite(erroriInAttesa, 1, erroriOccupati, stderr);
+    erroriOccupati = 0;
+}
+
+void AccodaErrore(const char* dati, std::size_t lunghezza) {
+    Svuota();
+    std::fflush(stdout);
+    if (erroriOccupati + lunghezza > CAPACITA_ERRORI) SvuotaErrori();
+    if (lunghezza >= CAPACITA_ERRORI) {
+        std::fwrite(dati, 1, lunghezza, stderr);
+        return;
+    }
+    std::memcpy(erroriInAttesa + erroriOccupati, dati, lunghezza);
+    erroriOccupati += lunghezza;
+}
+
 // Recently converted reals. A tournament prints the same few thousand marks
 // and totals over and over, and converting a double costs far more than
 // looking it up; the text is FormattaReale's own, so nothing changes.
@@ -44,6 +70,7 @@ const RealeConvertito& ConvertiReale(double valore, int cifre) {
 }
 
 void Accoda(const char* dati, std::size_t lunghezza) {
+    SvuotaErrori();
     if (lunghezza >= CAPACITA) {
         Svuota();
         if (std::fwrite(dati, 1, lunghezza, stdout) != lunghezza) persa = true;
@@ -56,13 +83,10 @@ void Accoda(const char* dati, std::size_t lunghezza) {
 }  // namespace
 
 void ScriviBlocco(Flusso flusso, const char* dati, std::size_t lunghezza) {
-    if (flusso == USCITA) {
+    if (flusso == USCITA)
         Accoda(dati, lunghezza);
-        return;
-    }
-    Svuota();
-    std::fflush(stdout);
-    std::fwrite(dati, 1, lunghezza, stderr);
+    else
+        AccodaErrore(dati, lunghezza);
 }
 
 void Scrivi(Flusso flusso, const char* testo) {
@@ -70,7 +94,7 @@ void Scrivi(Flusso flusso, const char* testo) {
 }
 
 void ScriviCarattere(Flusso flusso, char carattere) {
-    if (flusso == USCITA && occupati < CAPACITA) {
+    if (flusso == USCITA && occupati < CAPACITA && erroriOccupati == 0) {
         memoria[occupati++] = carattere;
         return;
     }
@@ -88,6 +112,7 @@ void ScriviReale(Flusso flusso, double valore, int cifre) {
 }
 
 int ChiudiUscita() {
+    SvuotaErrori();
     Svuota();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) persa = true;
     return persa ? 0 : 1;
@@ -95,6 +120,7 @@ int ChiudiUscita() {
 
 void AzzeraUscita() {
     occupati = 0;
+    erroriOccupati = 0;
     persa = false;
     std::clearerr(stdout);
 }
