@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ordinamento/campi.h"
+#include "piattaforma/anticipa.h"
 #include "piattaforma/uscita.h"
 #include "stampa/migliori.h"
 
@@ -99,6 +100,21 @@ void StampaCellaSquadra(int codice, const Squadra* squadra, std::int32_t numero,
     }
 }
 
+// How many rows ahead the records of a row are asked for: enough for the
+// waits to overlap, few enough that they are still in the cache when printed.
+constexpr std::int32_t ANTICIPO = 8;
+
+TABULON_IN_LINEA void AnticipaRiga(const RichiestaTabella* richiesta, std::int32_t j,
+                                    std::int32_t righe) {
+    if (richiesta->tipo == TIPO_SQUADRE) {
+        if (j + ANTICIPO < righe) AnticipaRecord(richiesta->rifSquadre[j + ANTICIPO]);
+        return;
+    }
+    if (j + ANTICIPO < righe) AnticipaRecord(richiesta->rifGiocatori[j + ANTICIPO]);
+    // By now the player ANTICIPO / 2 rows ahead is in the cache, its team not yet.
+    if (j + ANTICIPO / 2 < righe) AnticipaRecord(richiesta->rifGiocatori[j + ANTICIPO / 2]->squadra);
+}
+
 void ErroreTipoInterno(int tipo) {
     Scrivi(ERRORI, "!!ERRORE INTERNO!! StampaClassifica() ha ricevuto da stampare\nil tipo ");
     ScriviIntero(ERRORI, tipo);
@@ -118,6 +134,7 @@ void StampaClassifica(const RichiestaTabella* richiesta, std::int32_t righe,
             ErroreTipoInterno(richiesta->tipo);
             return;
         }
+        AnticipaRiga(richiesta, j, righe);
         for (int c = 0; c < colonne->conteggio; ++c) {
             if (c > 0) ScriviCarattere(USCITA, '\t');
             if (richiesta->tipo == TIPO_SQUADRE)

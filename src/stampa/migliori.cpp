@@ -1,12 +1,14 @@
 #include "stampa/migliori.h"
 
 #include "ordinamento/campi.h"
+#include "piattaforma/anticipa.h"
 #include "piattaforma/memoria.h"
 #include "piattaforma/uscita.h"
 #include "stampa/classifica.h"
 #include "stampa/indice_classi.h"
 
 namespace {
+constexpr std::int32_t ANTICIPO = 8;  // players asked for ahead: see anticipa.h
 
 void ErroreMemoria() {
     Scrivi(ERRORI, MANCANZA_MEMORIA);
@@ -19,6 +21,8 @@ std::int32_t ScegliPrimi(const RichiestaTabella* richiesta, IndiceClassi* classi
                          Giocatore** scelti) {
     std::int32_t quanti = 0;
     for (std::int32_t i = 0; i < datiTorneo.contaGiocatori; ++i) {
+        if (i + ANTICIPO < datiTorneo.contaGiocatori)
+            AnticipaRecord(richiesta->rifGiocatori[i + ANTICIPO]);
         Giocatore* giocatore = richiesta->rifGiocatori[i];
         if (giocatore->posizione <= richiesta->esclusi) continue;
         void** vista = ValoreDiClasse(classiViste, giocatore->classe);

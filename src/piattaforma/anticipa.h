@@ -1,0 +1,38 @@
+// A hint to the processor that a record will soon be read. Walking a large
+// tournament in the order of a ranking visits its records all over memory;
+// asking for the next few while printing the current one lets the waits for
+// memory overlap. Only a hint: without the compiler's builtin it does nothing.
+#pragma once
+
+#include <cstddef>
+
+constexpr std::size_t RIGA_CACHE = 64;
+
+// Always written out in place: g++ takes a function that only prefetches for
+// one without effects, and drops its calls.
+#if defined(__GNUC__) || defined(__clang__)
+#define TABULON_IN_LINEA __attribute__((always_inline)) inline
+#else
+#define TABULON_IN_LINEA inline
+#endif
+
+// The line that holds `*dato`, which is about to be written.
+template <typename Dato>
+TABULON_IN_LINEA void AnticipaScrittura(const Dato* dato) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(dato, 1);
+#else
+    (void)dato;
+#endif
+}
+
+template <typename Record>
+TABULON_IN_LINEA void AnticipaRecord(const Record* record) {
+#if defined(__GNUC__) || defined(__clang__)
+    const char* inizio = reinterpret_cast<const char*>(record);
+    for (std::size_t scarto = 0; scarto < sizeof(Record); scarto += RIGA_CACHE)
+        __builtin_prefetch(inizio + scarto);
+#else
+    (void)record;
+#endif
+}
