@@ -80,6 +80,7 @@ std::int32_t GeneraTabelle(int quanti, char** argomenti) {
     richiesta.rifGiocatori = rifGiocatori;
     for (int i = 0; i < quanti; ++i) prodotte += GeneraTabella(argomenti[i], &richiesta, &colonne);
 
+    LiberaSpazioOrdinamento();
     Libera(rifSquadre);
     Libera(rifGiocatori);
     return prodotte;

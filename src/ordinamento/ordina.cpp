@@ -6,6 +6,7 @@
 #include "ordinamento/chiavi.h"
 #include "ordinamento/ranghi.h"
 #include "ordinamento/riassunti.h"
+#include "piattaforma/anticipa.h"
 #include "piattaforma/memoria.h"
 
 namespace {
@@ -30,13 +31,17 @@ struct Passo {
     int parole;  // 1 when the key's summary fits in its first word
 };
 
+// Entries and records ahead of the one in hand that are asked for: see
+// anticipa.h.
+constexpr std::int32_t ANTICIPO = 16;
+
 template <typename Record>
 void AggiornaIndici(Record** riferimenti, std::int32_t quanti) {
-    for (std::int32_t i = 0; i < quanti; ++i) riferimenti[i]->ordine = i;
+    for (std::int32_t i = 0; i < quanti; ++i) {
+        if (i + ANTICIPO < quanti) AnticipaScrittura(&riferimenti[i + ANTICIPO]->ordine);
+        riferimenti[i]->ordine = i;
+    }
 }
-
-Giocatore* PrimoDellaLista(Giocatore*) { return datiTorneo.giocatori; }
-Squadra* PrimoDellaLista(Squadra*) { return datiTorneo.squadre; }
 
 template <typename Record, int PAROLE>
 void RiempiVoce(Voce<Record, PAROLE>* voce, Record* record, const Passo<Record>& passo) {
@@ -48,31 +53,21 @@ void RiempiVoce(Voce<Record, PAROLE>* voce, Record* record, const Passo<Record>&
     voce->record = record;
 }
 
-template <typename Record, int PAROLE>
-int RiempiVociInOrdine(Voce<Record, PAROLE>* voci, Record** riferimenti, std::int32_t quanti,
-                       const Passo<Record>& passo) {
-    for (Record* record = PrimoDellaLista(riferimenti[0]); record; record = record->successivo) {
-        if (record->ordine < 0 || record->ordine >= quanti) return 0;
-        RiempiVoce(&voci[record->ordine], record, passo);
-    }
-    // A place given twice leaves another empty.
-    for (std::int32_t i = 0; i < quanti; ++i)
-        if (!voci[i].record) return 0;
-    return 1;
-}
-
-// Every entry in the place of its record. Once a pass has numbered the
-// records, `ordine` is that place, and the records are read in the order of
-// their list, which is nearly their order in memory: on a large tournament
-// reading them in the order of a ranking would wait on memory for each one.
-// Then voci[k].ordine is k. Returns 0 when the records were read in the
-// order of the array instead (no tie-break, or places not numbered).
+// Every entry in the place of its record, the records asked for a few
+// places ahead: on a large tournament the records of a ranking lie all over
+// memory, and each would otherwise be waited for in turn. Returns 1 when
+// every record's `ordine` is its place, as each pass leaves it; then ties
+// stand in the previous order.
 template <typename Record, int PAROLE>
 int RiempiVoci(Voce<Record, PAROLE>* voci, Record** riferimenti, std::int32_t quanti,
                const Passo<Record>& passo) {
-    if (passo.spareggio && RiempiVociInOrdine(voci, riferimenti, quanti, passo)) return 1;
-    for (std::int32_t i = 0; i < quanti; ++i) RiempiVoce(&voci[i], riferimenti[i], passo);
-    return 0;
+    int perPosto = 1;
+    for (std::int32_t i = 0; i < quanti; ++i) {
+        if (i + ANTICIPO < quanti) AnticipaRecord(riferimenti[i + ANTICIPO]);
+        RiempiVoce(&voci[i], riferimenti[i], passo);
+        if (voci[i].ordine != i) perPosto = 0;
+    }
+    return perPosto;
 }
 
 // A key whose summary is one whole word: a stable sort by that word, which is
@@ -102,6 +97,23 @@ void OrdinaPerParola(Voce<Record, 1>* voci, std::int32_t quanti) {
     if (da != voci) std::copy(da, da + n, voci);
 }
 
+// The room for the entries, kept from one pass to the next. A fresh block for
+// every pass would come, on a large tournament, as fresh pages of memory from
+// the system, each paid for again at its first touch.
+struct SpazioVoci {
+    void* blocco;
+    std::size_t byte;
+};
+SpazioVoci spazio{};
+
+void* OttieniSpazio(std::size_t posti, std::size_t dimensione) {
+    if (posti * dimensione <= spazio.byte) return spazio.blocco;
+    LiberaSpazioOrdinamento();
+    spazio.blocco = Alloca(posti, dimensione);
+    if (spazio.blocco) spazio.byte = posti * dimensione;
+    return spazio.blocco;
+}
+
 // With the tie-break flag set no two records tie, so any correct sort gives
 // the one order the comparison defines: a stable sort of the current order.
 // Returns 0, changing nothing, when there is no room for the summaries.
@@ -110,7 +122,7 @@ int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Reco
     using V = Voce<Record, PAROLE>;
     // Twice the room for one word, where the radix sort needs it.
     std::size_t posti = static_cast<std::size_t>(quanti) * (PAROLE == 1 ? 2 : 1);
-    auto* voci = static_cast<V*>(Alloca(posti, sizeof(V)));
+    auto* voci = static_cast<V*>(OttieniSpazio(posti, sizeof(V)));
     if (!voci) return 0;
     // In the order of the previous places, a stable sort by the summary alone
     // gives the previous order to ties; without a tie-break any order will do.
@@ -131,7 +143,6 @@ int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Reco
         }
         for (std::int32_t i = 0; i < quanti; ++i) riferimenti[i] = voci[i].record;
     }
-    Libera(voci);
     return 1;
 }
 
@@ -171,6 +182,11 @@ void Ordina(int tipo, void* riferimenti, int chiave, int spareggio, int aggiorna
                            ParoleDelRiassunto(chiave, nomiClassificati)};
     OrdinaRiferimenti(giocatori, datiTorneo.contaGiocatori, passo);
     if (aggiornaIndici) AggiornaIndici(giocatori, datiTorneo.contaGiocatori);
+}
+
+void LiberaSpazioOrdinamento() {
+    Libera(spazio.blocco);
+    spazio = SpazioVoci{};
 }
 
 void ClassificaStandard(Giocatore** rifGiocatori, Squadra** rifSquadre) {

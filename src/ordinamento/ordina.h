@@ -8,6 +8,9 @@
 // tie-break flag becomes datiTorneo.spareggioOrdine for the pass. With
 // aggiornaIndici every record then gets its place in the array as `ordine`.
 void Ordina(int tipo, void* riferimenti, int chiave, int spareggio, int aggiornaIndici);
+// The passes keep their working memory from one to the next; this gives it
+// back, after the last.
+void LiberaSpazioOrdinamento();
 
 // The standard ranking: both arrays by total, and the standard positions.
 void ClassificaStandard(Giocatore** rifGiocatori, Squadra** rifSquadre);
