@@ -24,6 +24,8 @@ int RiempiBlocco(FileTesto* file) {
         else file->finito = 1;
         return 0;
     }
+    file->semplice = !std::memchr(file->blocco, RITORNO_CARRELLO, file->riempiti) &&
+                     !std::memchr(file->blocco, CTRL_Z, file->riempiti);
     return 1;
 }
 
@@ -38,6 +40,7 @@ int ApriFileTesto(FileTesto* file, const char* nome) {
     file->flusso = std::fopen(nome, "rb");
     file->nome = nome;
     file->posizione = file->riempiti = 0;
+    file->semplice = 0;
     file->finito = file->errore = 0;
     file->blocchiLetti = 0;
     if (!file->flusso) return 0;
@@ -61,7 +64,9 @@ int CopiaPezzoSemplice(FileTesto* file, char* testo, int* letti, int capacita) {
     std::size_t quanti = disponibili < spazio ? disponibili : spazio;
     const void* a_capo = std::memchr(p, '\n', quanti);
     if (a_capo) quanti = static_cast<std::size_t>(static_cast<const unsigned char*>(a_capo) - p) + 1;
-    if (std::memchr(p, RITORNO_CARRELLO, quanti) || std::memchr(p, CTRL_Z, quanti)) return 0;
+    if (!file->semplice &&
+        (std::memchr(p, RITORNO_CARRELLO, quanti) || std::memchr(p, CTRL_Z, quanti)))
+        return 0;
     std::memcpy(testo + *letti, p, quanti);
     *letti += static_cast<int>(quanti);
     file->posizione += quanti;

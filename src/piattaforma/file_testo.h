@@ -15,6 +15,7 @@ struct FileTesto {
     unsigned char blocco[16384];
     std::size_t posizione;
     std::size_t riempiti;
+    int semplice;  // the block holds neither a carriage return nor a Ctrl-Z
     int finito;  // end of file or Ctrl-Z reached
     int errore;  // a read failed
     long blocchiLetti;

@@ -41,12 +41,12 @@ int EUnoSpazio(char carattere) { return TipoSeparatore(carattere) == 1; }
 int ScandisciParola(const char** cursore, char* parola, int larghezza) {
     const char* p = SaltaSpazi(*cursore);
     if (*p == '\0') return 0;
-    const char* fine = p;
-    while (fine - p < larghezza && TipoSeparatore(*fine) == 0) ++fine;
-    std::size_t lunghezza = static_cast<std::size_t>(fine - p);
-    std::memcpy(parola, p, lunghezza);
+    // Copied as it is scanned: words are short, shorter than a call.
+    int lunghezza = 0;
+    for (; lunghezza < larghezza && TipoSeparatore(p[lunghezza]) == 0; ++lunghezza)
+        parola[lunghezza] = p[lunghezza];
     parola[lunghezza] = '\0';
-    *cursore = fine;
+    *cursore = p + lunghezza;
     return 1;
 }
 
