@@ -62,7 +62,7 @@ if(TABULON_TESTS)
   add_test(NAME affidabilita_ripetizioni
     COMMAND tabulon_affidabilita --gtest_filter=Ripetizioni.*)
   add_test(NAME affidabilita_memoria
-    COMMAND tabulon_affidabilita --gtest_filter=MemoriaEsaurita.*)
+    COMMAND tabulon_affidabilita --gtest_filter=*MemoriaEsaurita.*)
   set_tests_properties(affidabilita_ripetizioni affidabilita_memoria
     PROPERTIES LABELS "affidabilita")
 

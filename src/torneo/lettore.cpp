@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "piattaforma/memoria.h"
 #include "piattaforma/scansione.h"
 #include "piattaforma/uscita.h"
 #include "torneo/testo.h"
@@ -138,7 +137,7 @@ int ChiudiSquadraCorrente(const StatoLettura& stato) {
 int LeggiLineaSquadra(StatoLettura& stato) {
     if (datiTorneo.squadre && !ChiudiSquadraCorrente(stato)) return 0;
     ++datiTorneo.contaSquadre;
-    Squadra* squadra = static_cast<Squadra*>(Alloca(1, sizeof(Squadra)));
+    Squadra* squadra = NuovaSquadra();
     if (!squadra) return ErroreMemoria(stato);
     squadra->successivo = datiTorneo.squadre;
     datiTorneo.squadre = squadra;
@@ -200,7 +199,7 @@ int LeggiLineaGiocatore(StatoLettura& stato) {
         return 0;
     }
     ++datiTorneo.contaGiocatori;
-    Giocatore* giocatore = static_cast<Giocatore*>(Alloca(1, sizeof(Giocatore)));
+    Giocatore* giocatore = NuovoGiocatore();
     if (!giocatore) return ErroreMemoria(stato);
     giocatore->successivo = datiTorneo.giocatori;
     datiTorneo.giocatori = giocatore;

@@ -1,20 +1,23 @@
 #include "torneo/torneo.h"
 
-#include "piattaforma/memoria.h"
+#include "torneo/blocchi.h"
 
 DatiTorneo datiTorneo;
 
+namespace {
+BlocchiRecord blocchiSquadre{sizeof(Squadra), nullptr, 0};
+BlocchiRecord blocchiGiocatori{sizeof(Giocatore), nullptr, 0};
+}  // namespace
+
+Squadra* NuovaSquadra() { return static_cast<Squadra*>(NuovoRecord(&blocchiSquadre)); }
+
+Giocatore* NuovoGiocatore() { return static_cast<Giocatore*>(NuovoRecord(&blocchiGiocatori)); }
+
 void LiberaDati() {
-    while (datiTorneo.giocatori) {
-        Giocatore* giocatore = datiTorneo.giocatori;
-        datiTorneo.giocatori = giocatore->successivo;
-        Libera(giocatore);
-    }
-    while (datiTorneo.squadre) {
-        Squadra* squadra = datiTorneo.squadre;
-        datiTorneo.squadre = squadra->successivo;
-        Libera(squadra);
-    }
+    LiberaBlocchi(&blocchiGiocatori);
+    LiberaBlocchi(&blocchiSquadre);
+    datiTorneo.giocatori = nullptr;
+    datiTorneo.squadre = nullptr;
     datiTorneo.contaSquadre = 0;
     datiTorneo.contaGiocatori = 0;
 }

@@ -65,5 +65,10 @@ struct DatiTorneo {
 
 extern DatiTorneo datiTorneo;
 
+// A zero-filled record for the reader to link into its list; null when the
+// heap is exhausted. Records live until LiberaDati.
+Squadra* NuovaSquadra();
+Giocatore* NuovoGiocatore();
+
 // Frees every record, empties both lists and zeroes the counts.
 void LiberaDati();

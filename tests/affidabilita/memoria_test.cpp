@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "piattaforma/memoria.h"
+#include "torneo/blocchi.h"
 #include "supporto.h"
 #include "tornei.h"
 
@@ -72,6 +73,7 @@ struct Pezzo {
 struct Record {
     int linea;
     int squadra;  // from 0, in file order
+    bool eSquadra;
 };
 
 // The team and player lines of one of our own files: non-blank lines, each a
@@ -89,10 +91,37 @@ std::vector<Record> RecordDelFile(const std::string& testo, std::vector<int>* gi
         if (riga.find_first_not_of(" \t") == std::string::npos) continue;
         if (riga[0] == '*') giocatoriPerSquadra->push_back(0);
         else ++giocatoriPerSquadra->back();
-        record.push_back({linea, static_cast<int>(giocatoriPerSquadra->size()) - 1});
+        record.push_back({linea, static_cast<int>(giocatoriPerSquadra->size()) - 1, riga[0] == '*'});
     }
     return record;
 }
+
+// The record lines that take memory: records come in blocks of `perBlocco`,
+// one chain of blocks for teams and one for players, and the first record of
+// each block takes it.
+std::vector<Record> PrimiDeiBlocchi(const std::vector<Record>& record, int perBlocco) {
+    std::vector<Record> primi;
+    int squadre = 0;
+    int giocatori = 0;
+    for (const Record& r : record) {
+        int& contati = r.eSquadra ? squadre : giocatori;
+        if (contati++ % perBlocco == 0) primi.push_back(r);
+    }
+    return primi;
+}
+
+// Blocks of records of the size under test, for the length of a test.
+class RecordPerBlocco {
+public:
+    explicit RecordPerBlocco(int quanti) { ImpostaRecordPerBlocco(quanti); }
+    ~RecordPerBlocco() { ImpostaRecordPerBlocco(0); }
+};
+
+// 1: every record takes its own memory, and so every line can meet the end
+// of it; 3: blocks of teams and players interleave; the program's own.
+class MemoriaEsaurita : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(BlocchiDiRecord, MemoriaEsaurita,
+                         ::testing::Values(1, 3, RECORD_PER_BLOCCO));
 
 // The warnings for six-player teams, in the order they were printed: each
 // is three lines long.
@@ -117,8 +146,9 @@ Esito EseguiConFallimento(const std::vector<std::string>& argomenti, long ennesi
     return esito;
 }
 
-// What the reader owes when the allocation of record k (from 1) fails: the
-// warnings of the teams closed before it, then the memory message.
+// What the reader owes when its allocation k (from 1), taken at the line of
+// record[k - 1], fails: the warnings of the teams closed before that line,
+// then the memory message.
 Esito AttesoInLettura(const std::vector<Record>& record, const std::vector<int>& giocatori,
                       const std::vector<std::string>& avvisi, std::size_t k) {
     Esito atteso;
@@ -228,17 +258,19 @@ Scomposizione Scomponi(const std::string& file) {
     return s;
 }
 
-TEST(MemoriaEsaurita, AcceptedFileAtEveryAllocation) {
+TEST_P(MemoriaEsaurita, AcceptedFileAtEveryAllocation) {
+    const RecordPerBlocco blocchi(GetParam());
     CartellaTemporanea cartella;
     const std::string file = cartella.Percorso("torneo.txt");
     ScriviFile(file, TORNEO_VALIDO);
     std::vector<int> giocatori;
-    const std::vector<Record> record = RecordDelFile(TORNEO_VALIDO, &giocatori);
+    const std::vector<Record> record =
+        PrimiDeiBlocchi(RecordDelFile(TORNEO_VALIDO, &giocatori), GetParam());
     const Scomposizione s = Scomponi(file);
     const std::vector<std::string> avvisi = BlocchiAvviso(s.erroriLettura);
     ASSERT_EQ(avvisi.size(), 1u);
-    const long numeroRecord = static_cast<long>(record.size());
-    ASSERT_GE(s.allocazioniLettura, numeroRecord + 2);
+    const long numeroBlocchi = static_cast<long>(record.size());
+    ASSERT_GE(s.allocazioniLettura, numeroBlocchi + 2);
 
     // Where each printer's allocations start, counting from 1.
     std::vector<long> primaDellaStampa;
@@ -251,11 +283,11 @@ TEST(MemoriaEsaurita, AcceptedFileAtEveryAllocation) {
     std::vector<std::string> argomenti = {file};
     for (const ArgomentoProva& argomento : ARGOMENTI) argomenti.push_back(argomento.testo);
     auto atteso = [&](long n, bool continuo) {
-        if (n <= numeroRecord) return AttesoInLettura(record, giocatori, avvisi, n);
+        if (n <= numeroBlocchi) return AttesoInLettura(record, giocatori, avvisi, n);
         Esito esito;
         esito.stato = 0;
         esito.errori = s.erroriLettura;
-        if (n <= numeroRecord + 2) {  // a reference array: no table argument handled
+        if (n <= numeroBlocchi + 2) {  // a reference array: no table argument handled
             esito.errori += MANCANZA;
             esito.uscita = NESSUNA;
             return esito;
@@ -277,13 +309,15 @@ TEST(MemoriaEsaurita, AcceptedFileAtEveryAllocation) {
     std::cout << "accepted file: " << s.totale << " allocations, " << corse << " runs\n";
 }
 
-TEST(MemoriaEsaurita, RejectedFileAtEveryAllocation) {
+TEST_P(MemoriaEsaurita, RejectedFileAtEveryAllocation) {
+    const RecordPerBlocco blocchi(GetParam());
     CartellaTemporanea cartella;
     const std::string file = cartella.Percorso("respinto.txt");
     ScriviFile(file, TORNEO_RESPINTO);
     std::vector<int> giocatori;
-    std::vector<Record> record = RecordDelFile(TORNEO_RESPINTO, &giocatori);
-    record.pop_back();  // the reading stops at the faulty player, the next to last line
+    std::vector<Record> letti = RecordDelFile(TORNEO_RESPINTO, &giocatori);
+    letti.pop_back();  // the reading stops at the faulty player, the next to last line
+    const std::vector<Record> record = PrimiDeiBlocchi(letti, GetParam());
 
     const std::vector<std::string> argomenti = {file, "INDIVIDUALE", "-GM0", "-%"};
     long totale = 0;
