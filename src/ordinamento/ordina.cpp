@@ -63,7 +63,11 @@ int RiempiVoci(Voce<Record, PAROLE>* voci, Record** riferimenti, std::int32_t qu
                const Passo<Record>& passo) {
     int perPosto = 1;
     for (std::int32_t i = 0; i < quanti; ++i) {
-        if (i + ANTICIPO < quanti) AnticipaRecord(riferimenti[i + ANTICIPO]);
+        if (i + ANTICIPO < quanti) {
+            // A one-word summary is made of numbers only.
+            if (passo.parole == 1) AnticipaInizio(riferimenti[i + ANTICIPO]);
+            else AnticipaRecord(riferimenti[i + ANTICIPO]);
+        }
         RiempiVoce(&voci[i], riferimenti[i], passo);
         if (voci[i].ordine != i) perPosto = 0;
     }
@@ -114,19 +118,26 @@ void* OttieniSpazio(std::size_t posti, std::size_t dimensione) {
     return spazio.blocco;
 }
 
+// What became of a pass.
+enum EsitoPasso {
+    SENZA_SPAZIO,   // no room for the summaries: nothing changed
+    ORDINATO,
+    GIA_IN_ORDINE,  // the array stood in the order, each record at its own place
+};
+
 // With the tie-break flag set no two records tie, so any correct sort gives
 // the one order the comparison defines: a stable sort of the current order.
-// Returns 0, changing nothing, when there is no room for the summaries.
 template <typename Record, int PAROLE>
-int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Record>& passo) {
+EsitoPasso OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Record>& passo) {
     using V = Voce<Record, PAROLE>;
     // Twice the room for one word, where the radix sort needs it.
     std::size_t posti = static_cast<std::size_t>(quanti) * (PAROLE == 1 ? 2 : 1);
     auto* voci = static_cast<V*>(OttieniSpazio(posti, sizeof(V)));
-    if (!voci) return 0;
+    if (!voci) return SENZA_SPAZIO;
     // In the order of the previous places, a stable sort by the summary alone
     // gives the previous order to ties; without a tie-break any order will do.
-    int perPosto = RiempiVoci(voci, riferimenti, quanti, passo) || !passo.spareggio;
+    int numerati = RiempiVoci(voci, riferimenti, quanti, passo);
+    int perPosto = numerati || !passo.spareggio;
     auto vienePrima = [&passo](const V& a, const V& b) {
         for (int p = 0; p < PAROLE; ++p)
             if (a.parole[p] != b.parole[p]) return a.parole[p] < b.parole[p];
@@ -134,28 +145,33 @@ int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Reco
         return passo.spareggio && a.ordine < b.ordine;
     };
     // A table often asks again for the order the array is already in.
-    if (!std::is_sorted(voci, voci + quanti, vienePrima)) {
-        if constexpr (PAROLE == 1) {
-            if (perPosto) OrdinaPerParola(voci, quanti);
-            else std::sort(voci, voci + quanti, vienePrima);
-        } else {
-            std::sort(voci, voci + quanti, vienePrima);
-        }
-        for (std::int32_t i = 0; i < quanti; ++i) riferimenti[i] = voci[i].record;
+    if (std::is_sorted(voci, voci + quanti, vienePrima)) return numerati ? GIA_IN_ORDINE : ORDINATO;
+    if constexpr (PAROLE == 1) {
+        if (perPosto) OrdinaPerParola(voci, quanti);
+        else std::sort(voci, voci + quanti, vienePrima);
+    } else {
+        std::sort(voci, voci + quanti, vienePrima);
     }
-    return 1;
+    for (std::int32_t i = 0; i < quanti; ++i) riferimenti[i] = voci[i].record;
+    return ORDINATO;
 }
 
+// Sorts, then gives every record its place when asked to and when it has not
+// got it already: on a large tournament each such write waits on memory.
 template <typename Record>
-void OrdinaRiferimenti(Record** riferimenti, std::int32_t quanti, const Passo<Record>& passo) {
-    if (quanti < 2) return;
-    int fatto = passo.parole == 1 ? OrdinaConSommari<Record, 1>(riferimenti, quanti, passo)
-                                  : OrdinaConSommari<Record, PAROLE_SOMMARIO>(riferimenti, quanti, passo);
-    if (fatto) return;
-    // Without room for the summaries the same order comes, more slowly, from
-    // the comparison alone.
-    std::sort(riferimenti, riferimenti + quanti,
-              [&passo](const Record* a, const Record* b) { return passo.confronto(a, b) < 0; });
+void OrdinaRiferimenti(Record** riferimenti, std::int32_t quanti, const Passo<Record>& passo,
+                       int aggiornaIndici) {
+    EsitoPasso esito = GIA_IN_ORDINE;
+    if (quanti >= 2)
+        esito = passo.parole == 1
+                    ? OrdinaConSommari<Record, 1>(riferimenti, quanti, passo)
+                    : OrdinaConSommari<Record, PAROLE_SOMMARIO>(riferimenti, quanti, passo);
+    if (esito == SENZA_SPAZIO) {
+        // The same order comes, more slowly, from the comparison alone.
+        std::sort(riferimenti, riferimenti + quanti,
+                  [&passo](const Record* a, const Record* b) { return passo.confronto(a, b) < 0; });
+    }
+    if (aggiornaIndici && (esito != GIA_IN_ORDINE || quanti < 2)) AggiornaIndici(riferimenti, quanti);
 }
 }  // namespace
 
@@ -166,8 +182,7 @@ void Ordina(int tipo, void* riferimenti, int chiave, int spareggio, int aggiorna
                              ParoleDelRiassunto(chiave, 0)};
         if (!passo.confronto) return;
         Squadra** squadre = static_cast<Squadra**>(riferimenti);
-        OrdinaRiferimenti(squadre, datiTorneo.contaSquadre, passo);
-        if (aggiornaIndici) AggiornaIndici(squadre, datiTorneo.contaSquadre);
+        OrdinaRiferimenti(squadre, datiTorneo.contaSquadre, passo, aggiornaIndici);
         return;
     }
     ConfrontoGiocatori confronto = ConfrontoPerGiocatori(chiave);
@@ -180,8 +195,7 @@ void Ordina(int tipo, void* riferimenti, int chiave, int spareggio, int aggiorna
     int nomiClassificati = datiTorneo.contaGiocatori > 0 && giocatori[0]->rangoNome > 0;
     Passo<Giocatore> passo{confronto, RiassuntoPerGiocatori(chiave), spareggio,
                            ParoleDelRiassunto(chiave, nomiClassificati)};
-    OrdinaRiferimenti(giocatori, datiTorneo.contaGiocatori, passo);
-    if (aggiornaIndici) AggiornaIndici(giocatori, datiTorneo.contaGiocatori);
+    OrdinaRiferimenti(giocatori, datiTorneo.contaGiocatori, passo, aggiornaIndici);
 }
 
 void LiberaSpazioOrdinamento() {

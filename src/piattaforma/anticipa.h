@@ -26,6 +26,15 @@ TABULON_IN_LINEA void AnticipaScrittura(const Dato* dato) {
 #endif
 }
 
+// Only the first line of a record, where the program keeps its numbers.
+TABULON_IN_LINEA void AnticipaInizio(const void* record) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(record);
+#else
+    (void)record;
+#endif
+}
+
 template <typename Record>
 TABULON_IN_LINEA void AnticipaRecord(const Record* record) {
 #if defined(__GNUC__) || defined(__clang__)

@@ -1,6 +1,7 @@
 #include "torneo/blocchi.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "piattaforma/memoria.h"
 
@@ -11,15 +12,18 @@ struct BloccoRecord {
 namespace {
 std::int32_t recordPerBlocco = RECORD_PER_BLOCCO;
 
-// The records start after the header, at the strictest alignment.
-constexpr std::size_t INIZIO_RECORD =
-    (sizeof(BloccoRecord) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-    alignof(std::max_align_t);
+// The records of a block start after its header, at their alignment.
+char* PrimoRecord(BloccoRecord* blocco, std::size_t allineamento) {
+    auto indirizzo = reinterpret_cast<std::uintptr_t>(blocco + 1);
+    indirizzo = (indirizzo + allineamento - 1) & ~(std::uintptr_t{allineamento} - 1);
+    return reinterpret_cast<char*>(indirizzo);
+}
 }  // namespace
 
 void* NuovoRecord(BlocchiRecord* blocchi) {
     if (blocchi->liberiUltimo == 0) {
-        std::size_t byte = INIZIO_RECORD + blocchi->dimensione * static_cast<std::size_t>(recordPerBlocco);
+        std::size_t byte = sizeof(BloccoRecord) + blocchi->allineamento - 1 +
+                           blocchi->dimensione * static_cast<std::size_t>(recordPerBlocco);
         auto* blocco = static_cast<BloccoRecord*>(Alloca(1, byte));
         if (!blocco) return nullptr;
         blocco->precedente = blocchi->ultimo;
@@ -29,7 +33,7 @@ void* NuovoRecord(BlocchiRecord* blocchi) {
     // Taken from the end of the block down, the records of a block stand in
     // memory in the order of the lists, newest first.
     --blocchi->liberiUltimo;
-    return reinterpret_cast<char*>(blocchi->ultimo) + INIZIO_RECORD +
+    return PrimoRecord(blocchi->ultimo, blocchi->allineamento) +
            blocchi->dimensione * static_cast<std::size_t>(blocchi->liberiUltimo);
 }
 

@@ -10,7 +10,8 @@
 struct BloccoRecord;
 
 struct BlocchiRecord {
-    std::size_t dimensione;    // of one record, a multiple of the alignment
+    std::size_t dimensione;    // of one record, a multiple of its alignment
+    std::size_t allineamento;  // of one record, a power of two
     BloccoRecord* ultimo;      // the newest block, which links to the older ones
     std::int32_t liberiUltimo; // records still free in the newest block
 };

@@ -5,6 +5,7 @@
 // files of more than 32,767 players or lines are read and ranked correctly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 constexpr int LUNG_TESTO = 40;
@@ -15,11 +16,12 @@ constexpr int MAX_GIOCATORI_1997 = 5;
 
 struct Giocatore;
 
-struct Squadra {
-    char nome[LUNG_TESTO + 1];
-    char provenienza[LUNG_TESTO + 1];
-    char master[LUNG_TESTO + 1];
-    char aiutomaster[LUNG_TESTO + 1];
+// The numbers of a record come first, in its first 64 bytes, and records are
+// aligned to 64: an ordering pass by a number then reads one line of memory
+// per record, which on a large tournament is most of what a pass costs.
+constexpr std::size_t RIGA_RECORD = 64;
+
+struct alignas(RIGA_RECORD) Squadra {
     std::int32_t numGiocatori;
     std::int32_t avanzamento;
     std::int32_t posizione;  // standard position, from 1
@@ -33,25 +35,29 @@ struct Squadra {
     // The last player line of this team. A team's players follow its team line,
     // so in the player list they stand together from here on.
     Giocatore* ultimoGiocatore;
+    char nome[LUNG_TESTO + 1];
+    char provenienza[LUNG_TESTO + 1];
+    char master[LUNG_TESTO + 1];
+    char aiutomaster[LUNG_TESTO + 1];
 };
 
-struct Giocatore {
-    char cognome[LUNG_TESTO + 1];
-    char nome[LUNG_TESTO + 1];
-    char classe[LUNG_CLASSE + 1];  // in capitals
+struct alignas(RIGA_RECORD) Giocatore {
     Squadra* squadra;
     std::int32_t posizione;
     std::int32_t ordine;
     double interpretazione;
     double qualita;
     double comportamento;
-    std::int32_t avanzamento;  // personal advancement
     double parziale;
     double totale;
-    Giocatore* successivo;  // the player read before this one
+    std::int32_t avanzamento;  // personal advancement
     // Place of the surname and first name in alphabetical order, equal names
     // sharing one, from 1; 0 until the ranking works it out.
     std::int32_t rangoNome;
+    Giocatore* successivo;  // the player read before this one
+    char cognome[LUNG_TESTO + 1];
+    char nome[LUNG_TESTO + 1];
+    char classe[LUNG_CLASSE + 1];  // in capitals
 };
 
 struct DatiTorneo {
