@@ -43,24 +43,49 @@ void AggiornaIndici(Record** riferimenti, std::int32_t quanti) {
     }
 }
 
+// The places a pass gives are written into the records only when something
+// reads them there: writing each record's place after every pass, in the
+// order of the ranking, waits on memory for each record of a large
+// tournament, and the next pass needs no more than the array itself. While
+// `riferimenti` is set, the place of riferimenti[i] is i, whatever its
+// record holds.
+template <typename Record>
+struct PostiRinviati {
+    Record** riferimenti;
+    std::int32_t quanti;
+};
+PostiRinviati<Giocatore> postiGiocatori{};
+PostiRinviati<Squadra> postiSquadre{};
+
+PostiRinviati<Giocatore>& Rinviati(Giocatore**) { return postiGiocatori; }
+PostiRinviati<Squadra>& Rinviati(Squadra**) { return postiSquadre; }
+
+template <typename Record>
+void ScriviRinviati(PostiRinviati<Record>* posti) {
+    if (posti->riferimenti) AggiornaIndici(posti->riferimenti, posti->quanti);
+    *posti = PostiRinviati<Record>{};
+}
+
 template <typename Record, int PAROLE>
-void RiempiVoce(Voce<Record, PAROLE>* voce, Record* record, const Passo<Record>& passo) {
+void RiempiVoce(Voce<Record, PAROLE>* voce, Record* record, std::int32_t ordine,
+                const Passo<Record>& passo) {
     SommarioChiave sommario;
     passo.riassunto(record, &sommario);
     std::copy(sommario.parole, sommario.parole + PAROLE, voce->parole);
     voce->intero = sommario.intero;
-    voce->ordine = record->ordine;
+    voce->ordine = ordine;
     voce->record = record;
 }
 
 // Every entry in the place of its record, the records asked for a few
 // places ahead: on a large tournament the records of a ranking lie all over
-// memory, and each would otherwise be waited for in turn. Returns 1 when
-// every record's `ordine` is its place, as each pass leaves it; then ties
-// stand in the previous order.
+// memory, and each would otherwise be waited for in turn. With `noti` the
+// places are the array's own; otherwise they are read from the records.
+// Returns 1 when every place is the record's place in the array, as each
+// pass leaves it; then ties stand in the previous order.
 template <typename Record, int PAROLE>
 int RiempiVoci(Voce<Record, PAROLE>* voci, Record** riferimenti, std::int32_t quanti,
-               const Passo<Record>& passo) {
+               const Passo<Record>& passo, int noti) {
     int perPosto = 1;
     for (std::int32_t i = 0; i < quanti; ++i) {
         if (i + ANTICIPO < quanti) {
@@ -68,7 +93,8 @@ int RiempiVoci(Voce<Record, PAROLE>* voci, Record** riferimenti, std::int32_t qu
             if (passo.parole == 1) AnticipaInizio(riferimenti[i + ANTICIPO]);
             else AnticipaRecord(riferimenti[i + ANTICIPO]);
         }
-        RiempiVoce(&voci[i], riferimenti[i], passo);
+        Record* record = riferimenti[i];
+        RiempiVoce(&voci[i], record, noti ? i : record->ordine, passo);
         if (voci[i].ordine != i) perPosto = 0;
     }
     return perPosto;
@@ -112,66 +138,75 @@ SpazioVoci spazio{};
 
 void* OttieniSpazio(std::size_t posti, std::size_t dimensione) {
     if (posti * dimensione <= spazio.byte) return spazio.blocco;
-    LiberaSpazioOrdinamento();
+    Libera(spazio.blocco);
+    spazio = SpazioVoci{};
     spazio.blocco = Alloca(posti, dimensione);
     if (spazio.blocco) spazio.byte = posti * dimensione;
     return spazio.blocco;
 }
 
-// What became of a pass.
-enum EsitoPasso {
-    SENZA_SPAZIO,   // no room for the summaries: nothing changed
-    ORDINATO,
-    GIA_IN_ORDINE,  // the array stood in the order, each record at its own place
-};
-
 // With the tie-break flag set no two records tie, so any correct sort gives
 // the one order the comparison defines: a stable sort of the current order.
+// Returns 0, changing nothing, when there is no room for the summaries.
 template <typename Record, int PAROLE>
-EsitoPasso OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Record>& passo) {
+int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Record>& passo,
+                     int noti) {
     using V = Voce<Record, PAROLE>;
     // Twice the room for one word, where the radix sort needs it.
     std::size_t posti = static_cast<std::size_t>(quanti) * (PAROLE == 1 ? 2 : 1);
     auto* voci = static_cast<V*>(OttieniSpazio(posti, sizeof(V)));
-    if (!voci) return SENZA_SPAZIO;
+    if (!voci) return 0;
     // In the order of the previous places, a stable sort by the summary alone
     // gives the previous order to ties; without a tie-break any order will do.
-    int numerati = RiempiVoci(voci, riferimenti, quanti, passo);
-    int perPosto = numerati || !passo.spareggio;
+    int perPosto = RiempiVoci(voci, riferimenti, quanti, passo, noti) || !passo.spareggio;
+    // The records' own places may be out of date: the comparison stops short
+    // of them, and the entries' places end the chain.
+    const int spareggio = datiTorneo.spareggioOrdine;
+    datiTorneo.spareggioOrdine = 0;
     auto vienePrima = [&passo](const V& a, const V& b) {
         for (int p = 0; p < PAROLE; ++p)
             if (a.parole[p] != b.parole[p]) return a.parole[p] < b.parole[p];
-        if (!(a.intero && b.intero)) return passo.confronto(a.record, b.record) < 0;
+        if (!(a.intero && b.intero)) {
+            int confronto = passo.confronto(a.record, b.record);
+            if (confronto != 0) return confronto < 0;
+        }
         return passo.spareggio && a.ordine < b.ordine;
     };
     // A table often asks again for the order the array is already in.
-    if (std::is_sorted(voci, voci + quanti, vienePrima)) return numerati ? GIA_IN_ORDINE : ORDINATO;
-    if constexpr (PAROLE == 1) {
-        if (perPosto) OrdinaPerParola(voci, quanti);
-        else std::sort(voci, voci + quanti, vienePrima);
-    } else {
-        std::sort(voci, voci + quanti, vienePrima);
+    if (!std::is_sorted(voci, voci + quanti, vienePrima)) {
+        if constexpr (PAROLE == 1) {
+            if (perPosto) OrdinaPerParola(voci, quanti);
+            else std::sort(voci, voci + quanti, vienePrima);
+        } else {
+            std::sort(voci, voci + quanti, vienePrima);
+        }
+        for (std::int32_t i = 0; i < quanti; ++i) riferimenti[i] = voci[i].record;
     }
-    for (std::int32_t i = 0; i < quanti; ++i) riferimenti[i] = voci[i].record;
-    return ORDINATO;
+    datiTorneo.spareggioOrdine = spareggio;
+    return 1;
 }
 
-// Sorts, then gives every record its place when asked to and when it has not
-// got it already: on a large tournament each such write waits on memory.
 template <typename Record>
 void OrdinaRiferimenti(Record** riferimenti, std::int32_t quanti, const Passo<Record>& passo,
                        int aggiornaIndici) {
-    EsitoPasso esito = GIA_IN_ORDINE;
-    if (quanti >= 2)
-        esito = passo.parole == 1
-                    ? OrdinaConSommari<Record, 1>(riferimenti, quanti, passo)
-                    : OrdinaConSommari<Record, PAROLE_SOMMARIO>(riferimenti, quanti, passo);
-    if (esito == SENZA_SPAZIO) {
-        // The same order comes, more slowly, from the comparison alone.
+    PostiRinviati<Record>& rinviati = Rinviati(riferimenti);
+    // The places held back belong to their own array, and to this one only
+    // if the new ones will be held back too.
+    if (rinviati.riferimenti && (rinviati.riferimenti != riferimenti || !aggiornaIndici))
+        ScriviRinviati(&rinviati);
+    int noti = rinviati.riferimenti != nullptr;
+    int fatto = quanti < 2 ||
+                (passo.parole == 1
+                     ? OrdinaConSommari<Record, 1>(riferimenti, quanti, passo, noti)
+                     : OrdinaConSommari<Record, PAROLE_SOMMARIO>(riferimenti, quanti, passo, noti));
+    if (!fatto) {
+        // The same order comes, more slowly, from the comparison alone, which
+        // reads the places in the records.
+        ScriviRinviati(&rinviati);
         std::sort(riferimenti, riferimenti + quanti,
                   [&passo](const Record* a, const Record* b) { return passo.confronto(a, b) < 0; });
     }
-    if (aggiornaIndici && (esito != GIA_IN_ORDINE || quanti < 2)) AggiornaIndici(riferimenti, quanti);
+    if (aggiornaIndici) rinviati = PostiRinviati<Record>{riferimenti, quanti};
 }
 }  // namespace
 
@@ -198,14 +233,37 @@ void Ordina(int tipo, void* riferimenti, int chiave, int spareggio, int aggiorna
     OrdinaRiferimenti(giocatori, datiTorneo.contaGiocatori, passo, aggiornaIndici);
 }
 
+void ScriviPostiRinviati() {
+    ScriviRinviati(&postiGiocatori);
+    ScriviRinviati(&postiSquadre);
+}
+
 void LiberaSpazioOrdinamento() {
     Libera(spazio.blocco);
     spazio = SpazioVoci{};
+    // The arrays are about to go, and the places with them.
+    postiGiocatori = PostiRinviati<Giocatore>{};
+    postiSquadre = PostiRinviati<Squadra>{};
 }
+
+namespace {
+// The standard positions, and the places with them: both in the first line
+// of each record.
+template <typename Record>
+void ScriviPosizioni(Record** riferimenti, std::int32_t quanti) {
+    for (std::int32_t i = 0; i < quanti; ++i) {
+        if (i + ANTICIPO < quanti) AnticipaScrittura(&riferimenti[i + ANTICIPO]->posizione);
+        riferimenti[i]->posizione = i + 1;
+        riferimenti[i]->ordine = i;
+    }
+    PostiRinviati<Record>& rinviati = Rinviati(riferimenti);
+    if (rinviati.riferimenti == riferimenti) rinviati = PostiRinviati<Record>{};
+}
+}  // namespace
 
 void ClassificaStandard(Giocatore** rifGiocatori, Squadra** rifSquadre) {
     Ordina(TIPO_GIOCATORI, rifGiocatori, CAMPO_TOTALE, 0, 1);
     Ordina(TIPO_SQUADRE, rifSquadre, CAMPO_TOTALE, 0, 1);
-    for (std::int32_t i = 0; i < datiTorneo.contaGiocatori; ++i) rifGiocatori[i]->posizione = i + 1;
-    for (std::int32_t i = 0; i < datiTorneo.contaSquadre; ++i) rifSquadre[i]->posizione = i + 1;
+    ScriviPosizioni(rifGiocatori, datiTorneo.contaGiocatori);
+    ScriviPosizioni(rifSquadre, datiTorneo.contaSquadre);
 }

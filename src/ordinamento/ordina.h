@@ -6,10 +6,14 @@
 // Sorts the reference array of one kind (TIPO_SQUADRE for teams, players
 // otherwise) by a key code, 1 to 12; any other code leaves it alone. The
 // tie-break flag becomes datiTorneo.spareggioOrdine for the pass. With
-// aggiornaIndici every record then gets its place in the array as `ordine`.
+// aggiornaIndici every record then gets its place in the array as `ordine`:
+// the next pass over the same array knows the places from the array itself,
+// and they are written into the records when a pass needs them there, by
+// the standard ranking, or by ScriviPostiRinviati.
 void Ordina(int tipo, void* riferimenti, int chiave, int spareggio, int aggiornaIndici);
+void ScriviPostiRinviati();
 // The passes keep their working memory from one to the next; this gives it
-// back, after the last.
+// back, after the last, and forgets places not yet written.
 void LiberaSpazioOrdinamento();
 
 // The standard ranking: both arrays by total, and the standard positions.

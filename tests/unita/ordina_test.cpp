@@ -51,7 +51,10 @@ class Passi : public ::testing::Test {
         datiTorneo.contaGiocatori = static_cast<std::int32_t>(giocatori.size());
         datiTorneo.contaSquadre = static_cast<std::int32_t>(squadre.size());
     }
-    void TearDown() override { datiTorneo = DatiTorneo{}; }
+    void TearDown() override {
+        LiberaSpazioOrdinamento();
+        datiTorneo = DatiTorneo{};
+    }
 };
 
 // The order a pass must give: a stable sort of the current order by the key.
@@ -81,12 +84,35 @@ TEST_F(Passi, EveryPassIsAStableSortOfTheCurrentOrder) {
         Ordina(TIPO_GIOCATORI, rifGiocatori.data(), chiave, 1, 1);
         OrdinaComeDeveEssere(attesiGiocatori, ConfrontoPerGiocatori(chiave));
         ASSERT_EQ(rifGiocatori, attesiGiocatori) << "chiave " << chiave;
+        ScriviPostiRinviati();
         for (std::size_t i = 0; i < rifGiocatori.size(); ++i)
             ASSERT_EQ(rifGiocatori[i]->ordine, static_cast<std::int32_t>(i));
         if (chiave == CAMPO_CLASSE) continue;
         Ordina(TIPO_SQUADRE, rifSquadre.data(), chiave, 1, 1);
         OrdinaComeDeveEssere(attesiSquadre, ConfrontoPerSquadre(chiave));
         ASSERT_EQ(rifSquadre, attesiSquadre) << "chiave " << chiave;
+    }
+}
+// Two arrays of the same players: a pass over one takes as the previous
+// order the places that the last pass over the other gave.
+TEST_F(Passi, AnotherArrayTakesThePlacesOfTheLastPass) {
+    for (Giocatore& g : giocatori) {  // chains end in ties, the previous order decides
+        std::snprintf(g.cognome, sizeof g.cognome, "R");
+        std::snprintf(g.nome, sizeof g.nome, "n");
+    }
+    std::vector<Giocatore*> primo;
+    for (Giocatore& g : giocatori) primo.push_back(&g);
+    std::vector<Giocatore*> secondo(primo.rbegin(), primo.rend());
+    std::vector<Squadra*> rifSquadre;
+    for (Squadra& s : squadre) rifSquadre.push_back(&s);
+    ClassificaStandard(primo.data(), rifSquadre.data());
+    std::vector<Giocatore*> attesi = primo;
+    const int chiavi[] = {2, 6, 3, 10, 4};
+    for (std::size_t k = 0; k < std::size(chiavi); ++k) {
+        std::vector<Giocatore*>& riferimenti = k % 2 ? secondo : primo;
+        Ordina(TIPO_GIOCATORI, riferimenti.data(), chiavi[k], 1, 1);
+        OrdinaComeDeveEssere(attesi, ConfrontoPerGiocatori(chiavi[k]));
+        ASSERT_EQ(riferimenti, attesi) << "chiave " << chiavi[k];
     }
 }
 }  // namespace
