@@ -136,7 +136,9 @@ struct SpazioVoci {
 };
 SpazioVoci spazio{};
 
-void* OttieniSpazio(std::size_t posti, std::size_t dimensione) {
+}  // namespace
+
+void* SpazioOrdinamento(std::size_t posti, std::size_t dimensione) {
     if (posti * dimensione <= spazio.byte) return spazio.blocco;
     Libera(spazio.blocco);
     spazio = SpazioVoci{};
@@ -144,6 +146,8 @@ void* OttieniSpazio(std::size_t posti, std::size_t dimensione) {
     if (spazio.blocco) spazio.byte = posti * dimensione;
     return spazio.blocco;
 }
+
+namespace {
 
 // With the tie-break flag set no two records tie, so any correct sort gives
 // the one order the comparison defines: a stable sort of the current order.
@@ -154,7 +158,7 @@ int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Reco
     using V = Voce<Record, PAROLE>;
     // Twice the room for one word, where the radix sort needs it.
     std::size_t posti = static_cast<std::size_t>(quanti) * (PAROLE == 1 ? 2 : 1);
-    auto* voci = static_cast<V*>(OttieniSpazio(posti, sizeof(V)));
+    auto* voci = static_cast<V*>(SpazioOrdinamento(posti, sizeof(V)));
     if (!voci) return 0;
     // In the order of the previous places, a stable sort by the summary alone
     // gives the previous order to ties; without a tie-break any order will do.

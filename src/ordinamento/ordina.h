@@ -1,6 +1,8 @@
 // Ordering passes over the reference arrays of players and teams.
 #pragma once
 
+#include <cstddef>
+
 #include "torneo/torneo.h"
 
 // Sorts the reference array of one kind (TIPO_SQUADRE for teams, players
@@ -12,8 +14,12 @@
 // the standard ranking, or by ScriviPostiRinviati.
 void Ordina(int tipo, void* riferimenti, int chiave, int spareggio, int aggiornaIndici);
 void ScriviPostiRinviati();
-// The passes keep their working memory from one to the next; this gives it
-// back, after the last, and forgets places not yet written.
+// Room for the work of a pass, `posti` elements of `dimensione` bytes, not
+// cleared: one block kept from each pass to the next and grown when needed,
+// valid until the next call. Null when the heap is exhausted.
+void* SpazioOrdinamento(std::size_t posti, std::size_t dimensione);
+// Gives that block back, after the last pass, and forgets places not yet
+// written.
 void LiberaSpazioOrdinamento();
 
 // The standard ranking: both arrays by total, and the standard positions.

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "ordinamento/ordina.h"
 #include "ordinamento/riassunti.h"
-#include "piattaforma/memoria.h"
+#include "piattaforma/anticipa.h"
 #include "torneo/testo.h"
 
 namespace {
@@ -23,7 +24,9 @@ int ConfrontaNomi(const VoceNome& a, const VoceNome& b) {
 }  // namespace
 
 void ClassificaNomi(Giocatore* primo, std::int32_t quanti) {
-    auto* voci = static_cast<VoceNome*>(Alloca(static_cast<std::size_t>(quanti), sizeof(VoceNome)));
+    // The pass that asked for the ranks takes the same block afterwards.
+    auto* voci = static_cast<VoceNome*>(
+        SpazioOrdinamento(static_cast<std::size_t>(quanti), sizeof(VoceNome)));
     if (!voci) return;
     std::int32_t i = 0;
     for (Giocatore* g = primo; g && i < quanti; g = g->successivo, ++i) {
@@ -32,10 +35,12 @@ void ClassificaNomi(Giocatore* primo, std::int32_t quanti) {
     }
     std::sort(voci, voci + quanti,
               [](const VoceNome& a, const VoceNome& b) { return ConfrontaNomi(a, b) < 0; });
+    // The players come in alphabetical order, all over memory: see anticipa.h.
+    constexpr std::int32_t ANTICIPO = 16;
     std::int32_t rango = 0;
     for (std::int32_t i = 0; i < quanti; ++i) {
+        if (i + ANTICIPO < quanti) AnticipaScrittura(&voci[i + ANTICIPO].giocatore->rangoNome);
         if (i == 0 || ConfrontaNomi(voci[i - 1], voci[i]) != 0) ++rango;
         voci[i].giocatore->rangoNome = rango;
     }
-    Libera(voci);
 }

@@ -1,6 +1,7 @@
-// The alphabetical rank of every player's names, worked out once before the
-// standard ranking, so that the passes that reach the names (the total and
-// alphabetical keys) compare two numbers instead of two texts.
+// The alphabetical rank of every player's names, worked out once, when a
+// pass first sorts by the names, so that the passes that reach the names from
+// then on (the total and alphabetical keys) compare two numbers instead of
+// two texts.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ordinamento/chiavi.h"
+#include "ordinamento/ordina.h"
 #include "ordinamento/ranghi.h"
 
 namespace {
@@ -78,9 +79,10 @@ TEST(Riassunti, AgreeWithTheComparisonOfEveryKey) {
     }
     datiTorneo.spareggioOrdine = 0;
     VerificaOgniChiave(giocatori, squadre);
-    // And again once the names are ranked, as the standard ranking does.
+    // And again once the names are ranked, as the first pass by them does.
     for (int i = 0; i + 1 < N; ++i) giocatori[i].successivo = &giocatori[i + 1];
     ClassificaNomi(&giocatori[0], N);
+    LiberaSpazioOrdinamento();
     VerificaOgniChiave(giocatori, squadre);
 }
 
