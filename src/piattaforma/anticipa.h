@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+// The bytes of one line of the processor's cache.
 constexpr std::size_t RIGA_CACHE = 64;
 
 // Always written out in place: g++ takes a function that only prefetches for

@@ -5,8 +5,9 @@
 // files of more than 32,767 players or lines are read and ranked correctly.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+
+#include "piattaforma/anticipa.h"
 
 constexpr int LUNG_TESTO = 40;
 constexpr int LUNG_CLASSE = 20;
@@ -16,12 +17,11 @@ constexpr int MAX_GIOCATORI_1997 = 5;
 
 struct Giocatore;
 
-// The numbers of a record come first, in its first 64 bytes, and records are
-// aligned to 64: an ordering pass by a number then reads one line of memory
-// per record, which on a large tournament is most of what a pass costs.
-constexpr std::size_t RIGA_RECORD = 64;
+// The numbers of a record come first, in its first line of memory, and
+// records are aligned to lines: an ordering pass by a number then reads one
+// line per record, which on a large tournament is most of what a pass costs.
 
-struct alignas(RIGA_RECORD) Squadra {
+struct alignas(RIGA_CACHE) Squadra {
     std::int32_t numGiocatori;
     std::int32_t avanzamento;
     std::int32_t posizione;  // standard position, from 1
@@ -41,7 +41,7 @@ struct alignas(RIGA_RECORD) Squadra {
     char aiutomaster[LUNG_TESTO + 1];
 };
 
-struct alignas(RIGA_RECORD) Giocatore {
+struct alignas(RIGA_CACHE) Giocatore {
     Squadra* squadra;
     std::int32_t posizione;
     std::int32_t ordine;
