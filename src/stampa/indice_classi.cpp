@@ -2,17 +2,18 @@
 
 #include <cstdint>
 
+#include "piattaforma/anticipa.h"
 #include "piattaforma/memoria.h"
 #include "torneo/testo.h"
 
 namespace {
-std::size_t Dispersione(const char* classe) {
+std::uint64_t Dispersione(const char* classe) {
     std::uint64_t h = 14695981039346656037ull;
     for (; *classe; ++classe) {
         h ^= static_cast<unsigned char>(Maiuscola(*classe));
         h *= 1099511628211ull;
     }
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    return h ^ (h >> 29);
 }
 }  // namespace
 
@@ -20,26 +21,34 @@ int CreaIndiceClassi(IndiceClassi* indice, std::size_t quante) {
     std::size_t capacita = 16;
     while (capacita < 2 * quante) capacita *= 2;
     indice->capacita = capacita;
-    indice->classi = static_cast<const char**>(Alloca(capacita, sizeof(const char*)));
-    indice->valori = static_cast<void**>(Alloca(capacita, sizeof(void*)));
-    if (indice->classi && indice->valori) return 1;
+    indice->posti = static_cast<PostoClasse*>(Alloca(capacita, sizeof(PostoClasse)));
+    if (indice->posti) return 1;
     LiberaIndiceClassi(indice);
     return 0;
 }
 
 void LiberaIndiceClassi(IndiceClassi* indice) {
-    Libera(indice->classi);
-    Libera(indice->valori);
-    indice->classi = nullptr;
-    indice->valori = nullptr;
+    Libera(indice->posti);
+    indice->posti = nullptr;
     indice->capacita = 0;
 }
 
 void** ValoreDiClasse(IndiceClassi* indice, const char* classe) {
+    std::uint64_t dispersione = Dispersione(classe);
     std::size_t maschera = indice->capacita - 1;
-    std::size_t i = Dispersione(classe) & maschera;
-    while (indice->classi[i] && ConfrontaSenzaMaiuscole(indice->classi[i], classe) != 0)
-        i = (i + 1) & maschera;
-    if (!indice->classi[i]) indice->classi[i] = classe;
-    return &indice->valori[i];
+    for (std::size_t i = static_cast<std::size_t>(dispersione) & maschera;; i = (i + 1) & maschera) {
+        PostoClasse& posto = indice->posti[i];
+        if (!posto.classe) {
+            posto.dispersione = dispersione;
+            posto.classe = classe;
+            return &posto.valore;
+        }
+        if (posto.dispersione == dispersione && ConfrontaSenzaMaiuscole(posto.classe, classe) == 0)
+            return &posto.valore;
+    }
+}
+
+void AnticipaClasse(const IndiceClassi* indice, const char* classe) {
+    std::size_t maschera = indice->capacita - 1;
+    AnticipaInizio(&indice->posti[static_cast<std::size_t>(Dispersione(classe)) & maschera]);
 }

@@ -4,10 +4,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+
+// One slot: the class with its hash, so that a probe reads the text of a
+// class, in its record, only when the hashes agree.
+struct PostoClasse {
+    std::uint64_t dispersione;
+    const char* classe;  // null in a free slot
+    void* valore;
+};
 
 struct IndiceClassi {
-    const char** classi;  // null in a free slot
-    void** valori;
+    PostoClasse* posti;
     std::size_t capacita;  // a power of two, at least twice the classes held
 };
 
@@ -17,3 +25,6 @@ void LiberaIndiceClassi(IndiceClassi* indice);
 // The value slot of a class, taking a new slot holding null for a class not
 // yet seen. `classe` must outlive the index.
 void** ValoreDiClasse(IndiceClassi* indice, const char* classe);
+// Asks the processor for the slot where a lookup of `classe` starts: with a
+// class for each of a million players the slots lie all over memory.
+void AnticipaClasse(const IndiceClassi* indice, const char* classe);

@@ -23,6 +23,9 @@ std::int32_t ScegliPrimi(const RichiestaTabella* richiesta, IndiceClassi* classi
     for (std::int32_t i = 0; i < datiTorneo.contaGiocatori; ++i) {
         if (i + ANTICIPO < datiTorneo.contaGiocatori)
             AnticipaRecord(richiesta->rifGiocatori[i + ANTICIPO]);
+        // The record half as far ahead is in the cache by now, its slot not yet.
+        if (i + ANTICIPO / 2 < datiTorneo.contaGiocatori)
+            AnticipaClasse(classiViste, richiesta->rifGiocatori[i + ANTICIPO / 2]->classe);
         Giocatore* giocatore = richiesta->rifGiocatori[i];
         if (giocatore->posizione <= richiesta->esclusi) continue;
         void** vista = ValoreDiClasse(classiViste, giocatore->classe);

@@ -24,6 +24,8 @@ void AggiungiGiocatore(StatClasse* stat, const Giocatore* giocatore) {
     stat->sommaTotale += giocatore->totale;
 }
 
+constexpr int ANTICIPO = 8;  // see anticipa.h
+
 // The accumulators, newest first: walking the players newest first, the
 // classes come out ordered by the last player line of each, earliest first.
 // Null, with nothing left allocated, when the heap is exhausted.
@@ -32,7 +34,14 @@ StatClasse* AccumulaClassi(int* riuscito) {
     IndiceClassi indice{};
     *riuscito = CreaIndiceClassi(&indice, static_cast<std::size_t>(datiTorneo.contaGiocatori));
     if (!*riuscito) return nullptr;
+    // The players a few places down the list, whose slots are asked for ahead.
+    const Giocatore* avanti = datiTorneo.giocatori;
+    for (int k = 0; avanti && k < ANTICIPO; ++k) avanti = avanti->successivo;
     for (const Giocatore* g = datiTorneo.giocatori; g; g = g->successivo) {
+        if (avanti) {
+            AnticipaClasse(&indice, avanti->classe);
+            avanti = avanti->successivo;
+        }
         void** valore = ValoreDiClasse(&indice, g->classe);
         StatClasse* stat = static_cast<StatClasse*>(*valore);
         if (!stat) {

@@ -237,9 +237,9 @@ Scomposizione Scomponi(const std::string& file) {
         pezzo.errori = dopo.errori.substr(prima.errori.size());
         pezzo.allocazioni = allocazioni - allocazioniPrima;
         pezzo.genere = argomento.genere;
-        if (pezzo.genere == MIGLIORI) pezzo.allocazioniStampa = 3;
+        if (pezzo.genere == MIGLIORI) pezzo.allocazioniStampa = 2;
         if (pezzo.genere == STATISTICHE)
-            pezzo.allocazioniStampa = 2 + ClassiNelRapporto(pezzo.uscita);
+            pezzo.allocazioniStampa = 1 + ClassiNelRapporto(pezzo.uscita);
         EXPECT_LE(pezzo.allocazioniStampa, pezzo.allocazioni) << argomento.testo;
         if (pezzo.genere == STATISTICHE) {  // its sort letters sort nothing
             EXPECT_EQ(pezzo.allocazioniStampa, pezzo.allocazioni) << argomento.testo;
