@@ -10,6 +10,26 @@
 #include "piattaforma/memoria.h"
 
 namespace {
+// The room for the entries, kept from one pass to the next. A fresh block for
+// every pass would come, on a large tournament, as fresh pages of memory from
+// the system, each paid for again at its first touch.
+struct SpazioVoci {
+    void* blocco;
+    std::size_t byte;
+};
+SpazioVoci spazio{};
+}  // namespace
+
+void* SpazioOrdinamento(std::size_t posti, std::size_t dimensione) {
+    if (posti * dimensione <= spazio.byte) return spazio.blocco;
+    Libera(spazio.blocco);
+    spazio = SpazioVoci{};
+    spazio.blocco = Alloca(posti, dimensione);
+    if (spazio.blocco) spazio.byte = posti * dimensione;
+    return spazio.blocco;
+}
+
+namespace {
 // One element of a pass: the record with the summary of its key (see
 // riassunti.h), of which the first `PAROLE` words can differ, and its
 // previous place. Sorting these compact entries instead of the references
@@ -31,9 +51,7 @@ struct Passo {
     int parole;  // 1 when the key's summary fits in its first word
 };
 
-// Entries and records ahead of the one in hand that are asked for: see
-// anticipa.h.
-constexpr std::int32_t ANTICIPO = 16;
+constexpr std::int32_t ANTICIPO = ANTICIPO_LUNGO;
 
 template <typename Record>
 void AggiornaIndici(Record** riferimenti, std::int32_t quanti) {
@@ -126,28 +144,6 @@ void OrdinaPerParola(Voce<Record, 1>* voci, std::int32_t quanti) {
     }
     if (da != voci) std::copy(da, da + n, voci);
 }
-
-// The room for the entries, kept from one pass to the next. A fresh block for
-// every pass would come, on a large tournament, as fresh pages of memory from
-// the system, each paid for again at its first touch.
-struct SpazioVoci {
-    void* blocco;
-    std::size_t byte;
-};
-SpazioVoci spazio{};
-
-}  // namespace
-
-void* SpazioOrdinamento(std::size_t posti, std::size_t dimensione) {
-    if (posti * dimensione <= spazio.byte) return spazio.blocco;
-    Libera(spazio.blocco);
-    spazio = SpazioVoci{};
-    spazio.blocco = Alloca(posti, dimensione);
-    if (spazio.blocco) spazio.byte = posti * dimensione;
-    return spazio.blocco;
-}
-
-namespace {
 
 // With the tie-break flag set no two records tie, so any correct sort gives
 // the one order the comparison defines: a stable sort of the current order.

@@ -35,8 +35,8 @@ void ClassificaNomi(Giocatore* primo, std::int32_t quanti) {
     }
     std::sort(voci, voci + quanti,
               [](const VoceNome& a, const VoceNome& b) { return ConfrontaNomi(a, b) < 0; });
-    // The players come in alphabetical order, all over memory: see anticipa.h.
-    constexpr std::int32_t ANTICIPO = 16;
+    // The players come in alphabetical order, all over memory.
+    constexpr std::int32_t ANTICIPO = ANTICIPO_LUNGO;
     std::int32_t rango = 0;
     for (std::int32_t i = 0; i < quanti; ++i) {
         if (i + ANTICIPO < quanti) AnticipaScrittura(&voci[i + ANTICIPO].giocatore->rangoNome);

@@ -9,6 +9,13 @@
 // The bytes of one line of the processor's cache.
 constexpr std::size_t RIGA_CACHE = 64;
 
+// How many records ahead of the one in hand are asked for: enough for the
+// waits to overlap, few enough that they are still in the cache when used.
+// A loop that does little with each record, as an ordering pass, looks twice
+// as far.
+constexpr int ANTICIPO_RECORD = 8;
+constexpr int ANTICIPO_LUNGO = 2 * ANTICIPO_RECORD;
+
 // Always written out in place: g++ takes a function that only prefetches for
 // one without effects, and drops its calls.
 #if defined(__GNUC__) || defined(__clang__)

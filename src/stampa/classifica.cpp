@@ -100,9 +100,7 @@ void StampaCellaSquadra(int codice, const Squadra* squadra, std::int32_t numero,
     }
 }
 
-// How many rows ahead the records of a row are asked for: enough for the
-// waits to overlap, few enough that they are still in the cache when printed.
-constexpr std::int32_t ANTICIPO = 8;
+constexpr std::int32_t ANTICIPO = ANTICIPO_RECORD;  // rows
 
 TABULON_IN_LINEA void AnticipaRiga(const RichiestaTabella* richiesta, std::int32_t j,
                                     std::int32_t righe) {

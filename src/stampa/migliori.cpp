@@ -8,7 +8,7 @@
 #include "stampa/indice_classi.h"
 
 namespace {
-constexpr std::int32_t ANTICIPO = 8;  // players asked for ahead: see anticipa.h
+constexpr std::int32_t ANTICIPO = ANTICIPO_RECORD;
 
 void ErroreMemoria() {
     Scrivi(ERRORI, MANCANZA_MEMORIA);

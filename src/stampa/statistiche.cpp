@@ -1,5 +1,6 @@
 #include "stampa/statistiche.h"
 
+#include "piattaforma/anticipa.h"
 #include "piattaforma/memoria.h"
 #include "piattaforma/uscita.h"
 #include "stampa/indice_classi.h"
@@ -24,7 +25,7 @@ void AggiungiGiocatore(StatClasse* stat, const Giocatore* giocatore) {
     stat->sommaTotale += giocatore->totale;
 }
 
-constexpr int ANTICIPO = 8;  // see anticipa.h
+constexpr int ANTICIPO = ANTICIPO_RECORD;
 
 // The accumulators, newest first: walking the players newest first, the
 // classes come out ordered by the last player line of each, earliest first.
