@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "driver/aiuto.h"
+#include "driver/opzioni.h"
 #include "driver/tabelle.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/uscita.h"
@@ -51,17 +52,28 @@ int LeggiTorneo(const char* nome) {
 int EseguiTabulon(int argc, char** argv) {
     AzzeraUscita();
     datiTorneo = DatiTorneo{};
-    if (argc < 2 || EUnoSwitchAiuto(argv[1]) || std::strcmp(argv[1], "--help") == 0) {
+    if (argc < 2 || EUnoSwitchAiuto(argv[1])) {
         StampaAiuto();
         return Concludi(STATO_SUCCESSO);
     }
-    if (std::strcmp(argv[1], "--version") == 0) {
+    int primo = 0;
+    switch (LeggiOpzioni(argc, argv, &primo)) {
+    case OPZIONI_AIUTO:
+        StampaAiuto();
+        StampaElencoOpzioni();
+        return Concludi(STATO_SUCCESSO);
+    case OPZIONI_VERSIONE:
         Scrivi(USCITA, INTESTAZIONE_PROGRAMMA);
         Scrivi(USCITA, "\n");
         return Concludi(STATO_SUCCESSO);
+    case OPZIONI_ERRATE: return Concludi(STATO_ERRORE);
+    case OPZIONI_LETTE: break;
     }
-    if (!LeggiTorneo(argv[1])) return Concludi(STATO_ERRORE);
-    if (GeneraTabelle(argc - 2, argv + 2) < 1)
+    int quanti = argc - primo - 1;
+    char** tabelle = argv + primo + 1;
+    if (!ControllaArgomentiTabelle(quanti, tabelle)) return Concludi(STATO_ERRORE);
+    if (!LeggiTorneo(argv[primo])) return Concludi(STATO_ERRORE);
+    if (GeneraTabelle(quanti, tabelle) < 1)
         Scrivi(USCITA, "Nessuna classifica e' stata generata.\n");
     else if (!datiTorneo.creditiNascosti)
         StampaCrediti();

@@ -5,12 +5,12 @@
 //   verifica_manuale [--aggiorna] <programma> <sorgenti>
 //
 // A sample is the fenced block on the line right after a marker:
-//   <!-- esempio: ARGOMENTI [righe=N] [stato=N] -->          standard output
+//   <!-- esempio: ARGOMENTI [righe=N|ultime=N] [stato=N] -->  standard output
 //   <!-- esempio-errori: ARGOMENTI [righe=N] [stato=N] -->   standard error
 //   <!-- esempio-file: PERCORSO [righe=N] -->                the file itself
 // ARGOMENTI are split on single spaces (no shell: quotes, '*' and '?' are
 // literal) and run from <sorgenti>; righe=N compares only the first N lines of
-// the stream, stato=N the exit status too. --aggiorna writes into the blocks
+// the stream, ultime=N only the last N, stato=N the exit status too. --aggiorna writes into the blocks
 // what the program prints now, for the author to review before keeping it.
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +33,7 @@ struct Esempio {
     std::string testo;       // the marker's arguments as written, for messages
     std::vector<std::string> argomenti;
     int righe = -1;          // -1: the whole stream
+    bool ultime = false;     // righe counts from the end
     int stato = -1;          // -1: not checked
     std::size_t inizio, fine;  // content lines [inizio, fine) of the manual
 };
@@ -83,7 +84,10 @@ bool LeggiEsempio(const std::vector<std::string>& manuale, std::size_t riga, Ese
     for (const std::string& parola : DividiSuSpazi(esempio.testo)) {
         if (IniziaCon(parola, "righe="))
             esempio.righe = std::atoi(parola.c_str() + 6);
-        else if (IniziaCon(parola, "stato="))
+        else if (IniziaCon(parola, "ultime=")) {
+            esempio.righe = std::atoi(parola.c_str() + 7);
+            esempio.ultime = true;
+        } else if (IniziaCon(parola, "stato="))
             esempio.stato = std::atoi(parola.c_str() + 6);
         else
             esempio.argomenti.push_back(parola);
@@ -159,6 +163,12 @@ std::vector<std::string> PrimeRighe(const std::string& testo, int quante) {
     return righe;
 }
 
+std::vector<std::string> UltimeRighe(const std::string& testo, int quante) {
+    std::vector<std::string> righe = PrimeRighe(testo, -1);
+    if (static_cast<int>(righe.size()) > quante) righe.erase(righe.begin(), righe.end() - quante);
+    return righe;
+}
+
 // The first difference between the block and the stream, or "" when none.
 std::string Differenza(const std::vector<std::string>& attese, const std::vector<std::string>& ottenute) {
     for (std::size_t i = 0; i < attese.size() || i < ottenute.size(); ++i) {
@@ -208,8 +218,10 @@ int main(int argc, char** argv) {
             esito.uscita = LeggiFile(sorgenti + "/" + esempio.argomenti[0]);
         else
             esito = Esegui(programma, sorgenti, esempio.argomenti);
-        const std::vector<std::string> ottenute =
-            PrimeRighe(esempio.errori ? esito.errori : esito.uscita, esempio.righe);
+        const std::string& flusso = esempio.errori ? esito.errori : esito.uscita;
+        const std::vector<std::string> ottenute = esempio.ultime
+                                                      ? UltimeRighe(flusso, esempio.righe)
+                                                      : PrimeRighe(flusso, esempio.righe);
         const std::vector<std::string> attese(manuale.begin() + esempio.inizio,
                                               manuale.begin() + esempio.fine);
         // An update rewrites the block, but cannot make a wrong status right.

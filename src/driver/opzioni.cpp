@@ -1,0 +1,170 @@
+#include "driver/opzioni.h"
+
+#include <cstring>
+
+#include "piattaforma/uscita.h"
+
+Opzioni opzioni;
+
+namespace {
+// An option is a switch that sets a flag, or a name with "=" and a value.
+struct Opzione {
+    const char* nome;            // with its "=" when it takes a value
+    int Opzioni::*interruttore;  // the flag a switch sets
+    const char* segnaposto;      // what the value is, in the list of --help
+    const char* aiuto;
+};
+
+const Opzione OPZIONI[] = {
+    {"--controlla", &Opzioni::controlla, "", "controlla tutto il file: ogni errore e ogni riga sospetta"},
+    {"--formato=", nullptr, "F", "tsv (predefinito), csv, xlsx o html"},
+    {"--uscita=", nullptr, "FILE", "scrive le tabelle in FILE invece che sull'uscita"},
+    {"--titolo=", nullptr, "TESTO", "il nome del torneo, in testa alla pagina e nel foglio"},
+    {"--spareggi", &Opzioni::spareggi, "", "la colonna Spareggio: che cosa ha deciso ogni posto"},
+    {"--pari-merito", &Opzioni::pariMerito, "", "la stessa posizione a chi e' diviso solo dai nomi"},
+    {"--senza-grafici", &Opzioni::senzaGrafici, "", "niente grafici nel foglio di calcolo e nella pagina"},
+};
+
+int ConValore(const Opzione& opzione) { return opzione.interruttore == nullptr; }
+
+const char* const FORMATI[] = {"tsv", "csv", "xlsx", "html"};
+
+int IniziaCon(const char* testo, const char* prefisso) {
+    return std::strncmp(testo, prefisso, std::strlen(prefisso)) == 0;
+}
+
+// The option an argument names: its exact name, or its name and "=" and a
+// value, or (for an option with a value) its name alone, which lacks the value.
+const Opzione* CercaOpzione(const char* argomento) {
+    for (const Opzione& opzione : OPZIONI) {
+        if (!ConValore(opzione)) {
+            if (std::strcmp(argomento, opzione.nome) == 0) return &opzione;
+            continue;
+        }
+        std::size_t lunghezza = std::strlen(opzione.nome) - 1;  // without the "="
+        if (std::strncmp(argomento, opzione.nome, lunghezza) == 0 &&
+            (argomento[lunghezza] == '=' || argomento[lunghezza] == '\0'))
+            return &opzione;
+    }
+    return nullptr;
+}
+
+// What follows the "=", or null when the argument has no value after it.
+const char* ValoreDi(const char* argomento) {
+    const char* uguale = std::strchr(argomento, '=');
+    if (!uguale || uguale[1] == '\0') return nullptr;
+    return uguale + 1;
+}
+
+void ErroreSuArgomento(const char* prima, const char* argomento, const char* dopo) {
+    Scrivi(ERRORI, prima);
+    Scrivi(ERRORI, argomento);
+    Scrivi(ERRORI, dopo);
+}
+
+int LeggiFormato(const char* valore) {
+    for (int f = 0; f < static_cast<int>(sizeof FORMATI / sizeof FORMATI[0]); ++f)
+        if (std::strcmp(valore, FORMATI[f]) == 0) {
+            opzioni.formato = f;
+            return 1;
+        }
+    ErroreSuArgomento("Errore: il formato '", valore,
+                      "' non esiste; i formati sono tsv, csv, xlsx e html.\n");
+    return 0;
+}
+
+int ApplicaOpzione(const Opzione* opzione, const char* argomento) {
+    const char* nome = opzione->nome;
+    if (!ConValore(*opzione)) {
+        opzioni.*(opzione->interruttore) = 1;
+        return 1;
+    }
+    const char* valore = ValoreDi(argomento);
+    if (!valore) {
+        Scrivi(ERRORI, "Errore: all'opzione '");
+        ScriviBlocco(ERRORI, nome, std::strlen(nome) - 1);
+        Scrivi(ERRORI, "' manca il valore: si scrive ");
+        Scrivi(ERRORI, nome);
+        Scrivi(ERRORI, "...\n");
+        return 0;
+    }
+    if (std::strcmp(nome, "--formato=") == 0) return LeggiFormato(valore);
+    if (std::strcmp(nome, "--uscita=") == 0) opzioni.uscita = valore;
+    if (std::strcmp(nome, "--titolo=") == 0) opzioni.titolo = valore;
+    return 1;
+}
+
+// An argument after the file that begins with an option's name: the option
+// typed in the wrong place, not a custom table.
+const Opzione* OpzioneFuoriPosto(const char* argomento) {
+    for (const Opzione& opzione : OPZIONI) {
+        if (IniziaCon(argomento, opzione.nome)) return &opzione;
+        // "--formato" without its "=" is the same slip
+        std::size_t lunghezza = std::strlen(opzione.nome);
+        if (ConValore(opzione) && std::strncmp(argomento, opzione.nome, lunghezza - 1) == 0 &&
+            argomento[lunghezza - 1] == '\0')
+            return &opzione;
+    }
+    return nullptr;
+}
+}  // namespace
+
+EsitoOpzioni LeggiOpzioni(int argc, char** argv, int* primoArgomento) {
+    opzioni = Opzioni{};
+    int i = 1;
+    for (; i < argc; ++i) {
+        const char* argomento = argv[i];
+        if (std::strcmp(argomento, "--") == 0) {
+            ++i;
+            break;
+        }
+        if (std::strcmp(argomento, "--help") == 0) return OPZIONI_AIUTO;
+        if (std::strcmp(argomento, "--version") == 0) return OPZIONI_VERSIONE;
+        const Opzione* opzione = CercaOpzione(argomento);
+        if (!opzione) break;
+        if (!ApplicaOpzione(opzione, argomento)) return OPZIONI_ERRATE;
+    }
+    if (i >= argc) {
+        Scrivi(ERRORI, "Errore: manca il nome del file dei risultati, dopo le opzioni.\n");
+        return OPZIONI_ERRATE;
+    }
+    *primoArgomento = i;
+    return OPZIONI_LETTE;
+}
+
+int ControllaArgomentiTabelle(int quanti, char** argomenti) {
+    for (int i = 0; i < quanti; ++i) {
+        if (OpzioneFuoriPosto(argomenti[i])) {
+            ErroreSuArgomento("Errore: l'opzione '", argomenti[i],
+                              "' va scritta prima del nome del file dei risultati.\n");
+            return 0;
+        }
+    }
+    if (opzioni.controlla && quanti > 0) {
+        ErroreSuArgomento("Errore: il controllo non produce tabelle: togliere '", argomenti[0],
+                          "' e gli argomenti dopo il nome del file.\n");
+        return 0;
+    }
+    return 1;
+}
+
+namespace {
+constexpr std::size_t COLONNA_AIUTO = 21;  // where the descriptions begin, after "  "
+}  // namespace
+
+void StampaElencoOpzioni() {
+    Scrivi(USCITA, "\nOpzioni, da scrivere prima del nome del file dei risultati:\n");
+    for (const Opzione& opzione : OPZIONI) {
+        std::size_t lunghezza = std::strlen(opzione.nome) + std::strlen(opzione.segnaposto);
+        Scrivi(USCITA, "  ");
+        Scrivi(USCITA, opzione.nome);
+        Scrivi(USCITA, opzione.segnaposto);
+        for (; lunghezza < COLONNA_AIUTO; ++lunghezza) ScriviCarattere(USCITA, ' ');
+        Scrivi(USCITA, opzione.aiuto);
+        Scrivi(USCITA, "\n");
+    }
+    Scrivi(USCITA,
+           "  --                   fine delle opzioni: l'argomento dopo e' il nome del file\n"
+           "  --help               questo aiuto\n"
+           "  --version            il nome e la versione del programma\n");
+}

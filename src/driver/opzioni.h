@@ -1,0 +1,41 @@
+// The options that stand before the results file's name.
+//
+// Only the exact names below are options: any other first argument, "--HELP"
+// or "-h" among them, is the results file as it always was, and "--" ends the
+// options so that a file whose name begins with "--" can still be read.
+#pragma once
+
+enum FormatoUscita { FORMATO_TSV, FORMATO_CSV, FORMATO_XLSX, FORMATO_HTML };
+
+struct Opzioni {
+    int controlla;        // --controlla: check the whole file, print a report
+    int formato;          // --formato=: one of FormatoUscita
+    const char* uscita;   // --uscita=: the output file; null for standard output
+    const char* titolo;   // --titolo=: the tournament's name; null when not given
+    int spareggi;         // --spareggi: the column of what decided each place
+    int pariMerito;       // --pari-merito: shared places where only names decide
+    int senzaGrafici;     // --senza-grafici: no charts in the workbook or the page
+};
+
+// The options of the run in hand, read by the layers that act on them.
+extern Opzioni opzioni;
+
+enum EsitoOpzioni {
+    OPZIONI_LETTE,     // go on: *primoArgomento is the index of the results file
+    OPZIONI_AIUTO,     // --help was asked for
+    OPZIONI_VERSIONE,  // --version was asked for
+    OPZIONI_ERRATE,    // a message is on standard error; the run ends with status 20
+};
+
+// Reads the options from argv[1] on into `opzioni`. On OPZIONI_LETTE,
+// *primoArgomento is the index of the results file's name; it equals argc
+// when the options left none, which is an error reported here.
+EsitoOpzioni LeggiOpzioni(int argc, char** argv, int* primoArgomento);
+
+// Checks the arguments after the results file, before the file is read: an
+// option typed there, or any table argument in check mode, is refused with a
+// message. 1 when they may go on to the table loop.
+int ControllaArgomentiTabelle(int quanti, char** argomenti);
+
+// The list of the options, printed by --help after the usage screen.
+void StampaElencoOpzioni();
