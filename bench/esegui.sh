@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Times the whole program on generated tournaments and prints one table of the
-# figures. Called by `make bench`, which builds the three programs first:
+# figures, with the ratios that the program is held to beside their targets.
+# Called by `make bench`, which builds the three programs first:
 #   bench/esegui.sh BUILD_DIR EXAMPLE_FILE
 # BUILD_DIR holds tabulon, genera_torneo and misura; the generated files go to
-# BUILD_DIR/dati. BENCH_TAGLIE overrides the list of sizes.
+# BUILD_DIR/dati. BENCH_TAGLIE overrides the list of sizes, BENCH_CPU the
+# processor every run is pinned to (the last one this shell may use).
 set -euo pipefail
 
+inizio=$SECONDS
 build=$1
 esempio=$2
 tabulon=$build/tabulon
@@ -19,6 +22,22 @@ nove=(INDIVIDUALE SQUADRE ALFABETICA STATISTICHE MINIATURE CLASSI INTERPRETAZION
 # Shown as typed at a shell, not run through one: nothing in it is to expand here.
 # shellcheck disable=SC2016
 comando_sort='LC_ALL=C sort -t"$(printf '"'"'\t'"'"')" -k1,1gr -k2,2gr -k3,3gr -k4,4nr -k5,5 -k6,6 file.tsv > /dev/null'
+# GNU sort of a million rows on one processor costs more than all the rest of
+# that size together, and no target needs it.
+sort_fino_a=100000
+
+# One processor for every run: the machine may be busy with other work, and a
+# program that spreads over several (GNU sort does) is not compared with one
+# that cannot. Without taskset the runs are not pinned, and the table says so.
+ultimo_permesso() { taskset -pc $$ 2>/dev/null | sed 's/.*: //' | tr ',' '\n' | tail -1 | sed 's/.*-//'; }
+cpu=${BENCH_CPU:-$(ultimo_permesso || true)}
+fissa=()
+if [ -n "$cpu" ] && taskset -c "$cpu" true 2>/dev/null; then
+    fissa=(taskset -c "$cpu")
+    processore="pinned to cpu $cpu"
+else
+    processore="not pinned (taskset is missing or refused cpu '${cpu}')"
+fi
 
 mkdir -p "$dati"
 : > "$risultati"
@@ -45,15 +64,19 @@ controlla() {
     fi
 }
 
-# registra CASE SIZE RUNS [MISURA OPTIONS] -- COMMAND...: one line of the results table.
+# registra CASE SIZE [MISURA OPTIONS] -- COMMAND...: one run, one line of the
+# results; the table keeps the best time and the largest peak of each case.
 registra() {
-    local caso=$1 taglia=$2 volte=$3 esito
-    shift 3
-    esito=$("$misura" -r "$volte" "$@")
+    local caso=$1 taglia=$2 esito
+    shift 2
+    esito=$("${fissa[@]}" "$misura" -r 1 "$@")
     echo "$esito" | awk -v c="$caso" -v t="$taglia" '{
         for (i = 1; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
         printf "%s\t%s\t%s\t%s\t%s\n", c, t, v["tempo_ms"], v["cpu_ms"], v["picco_kib"] }' >> "$risultati"
 }
+
+con_sort=0
+if command -v sort >/dev/null && sort --version 2>/dev/null | grep -q GNU; then con_sort=1; fi
 
 for n in $taglie; do
     volte=$(volte_per "$n")
@@ -65,20 +88,28 @@ for n in $taglie; do
     genera "$tsv" -n "$n" -s $seme -t
     controlla "$torneo" "$n"
     controlla "$diverse" "$n"
-    echo "bench: $n players ($(du -h "$torneo" | cut -f1) file), $volte runs each" >&2
-    registra a "$n" "$volte" -- "$tabulon" "$torneo" INDIVIDUALE
-    registra b "$n" "$volte" -- "$tabulon" "$torneo" "${nove[@]}"
-    registra c "$n" "$volte" -- "$tabulon" "$torneo" +#ALT -S
-    registra d "$n" "$volte" -- "$tabulon" "$diverse" MINIATURE STATISTICHE
-    if command -v sort >/dev/null && sort --version 2>/dev/null | grep -q GNU; then
-        registra s "$n" "$volte" -a LC_ALL=C -- sort -t "$(printf '\t')" \
-            -k1,1gr -k2,2gr -k3,3gr -k4,4nr -k5,5 -k6,6 "$tsv"
-    fi
+    echo "bench: $n players ($(du -h "$torneo" | cut -f1) file), $volte rounds" >&2
+    # Round after round, every case once: a ratio of two cases then compares
+    # runs made side by side, whatever the rest of the machine did meanwhile.
+    for ((volta = 0; volta < volte; ++volta)); do
+        registra a "$n" -- "$tabulon" "$torneo" INDIVIDUALE
+        registra b "$n" -- "$tabulon" "$torneo" "${nove[@]}" -S
+        registra c "$n" -- "$tabulon" "$torneo" +#ALT -S
+        registra d "$n" -- "$tabulon" "$diverse" MINIATURE STATISTICHE
+        if [ "$con_sort" = 1 ] && [ "$n" -le "$sort_fino_a" ]; then
+            registra s "$n" -a LC_ALL=C -- sort -t "$(printf '\t')" \
+                -k1,1gr -k2,2gr -k3,3gr -k4,4nr -k5,5 -k6,6 "$tsv"
+        fi
+    done
 done
-registra gatto 0 20 -- cat "$esempio"
-registra esempio 0 20 -- "$tabulon" "$esempio" "${nove[@]}"
+for ((volta = 0; volta < 20; ++volta)); do
+    registra gatto 0 -- cat "$esempio"
+    registra esempio 0 -- "$tabulon" "$esempio" "${nove[@]}"
+done
 
 compilatore=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
 COMANDO_SORT=$comando_sort awk -F'\t' -f "$(dirname "$0")/tabella.awk" \
     -v compilatore="$("$compilatore" --version | head -1)" -v nuclei="$(nproc)" \
+    -v processore="$processore" -v con_sort="$con_sort" -v sort_fino_a="$sort_fino_a" \
     -v tsv="$dati/torneo_<players>.tsv" -v esempio="$esempio" -v nove="${nove[*]}" "$risultati"
+echo "bench: $((SECONDS - inizio)) s" >&2

@@ -1,6 +1,7 @@
-# Prints the figures gathered by bench/esegui.sh. Input: one line per measure,
+# Prints the figures gathered by bench/esegui.sh. Input: one line per run,
 # case TAB players TAB wall ms TAB cpu ms TAB peak KiB (players 0 for the
-# example tournament). The sort command arrives in ENVIRON["COMANDO_SORT"],
+# example tournament); of the runs of a case the best time counts, with its
+# cpu, and the largest peak. The sort command arrives in ENVIRON["COMANDO_SORT"],
 # untouched by the escapes that -v would apply to it.
 
 function migliaia(n,    s, r) {
@@ -15,6 +16,8 @@ function migliaia(n,    s, r) {
 
 function mib(kib) { return sprintf("%.1f", kib / 1024) }
 
+function perGiocatore(caso, t) { return sprintf("%.0f", picco[caso, t] * 1024 / t) }
+
 function rapporto(a, b) { return sprintf("x%.2f", a / b) }
 
 function crescita(caso, i) {
@@ -25,8 +28,8 @@ function nlogn(n) { return n * log(n) }
 
 function StampaCaso(caso, titolo,    i, t, p, dn, dnl, segno) {
     printf "\n%s\n", titolo
-    printf "%12s %11s %11s %10s %9s %8s %9s\n", "players", "wall ms", "cpu ms", "peak MiB",
-           "growth", "n", "n log n"
+    printf "%12s %11s %11s %10s %8s %9s %8s %9s\n", "players", "wall ms", "cpu ms", "peak MiB",
+           "B/player", "growth", "n", "n log n"
     for (i = 1; i <= quante; ++i) {
         t = taglie[i]
         dn = "-"
@@ -38,25 +41,29 @@ function StampaCaso(caso, titolo,    i, t, p, dn, dnl, segno) {
             dnl = rapporto(nlogn(t), nlogn(p))
             if (tempo[caso, t] / tempo[caso, p] > nlogn(t) / nlogn(p)) segno = "  above n log n"
         }
-        printf "%12s %11.2f %11.2f %10s %9s %8s %9s%s\n", migliaia(t), tempo[caso, t], cpu[caso, t],
-               mib(picco[caso, t]), crescita(caso, i), dn, dnl, segno
+        printf "%12s %11.2f %11.2f %10s %8s %9s %8s %9s%s\n", migliaia(t), tempo[caso, t],
+               cpu[caso, t], mib(picco[caso, t]), perGiocatore(caso, t), crescita(caso, i), dn, dnl,
+               segno
     }
 }
 
 function StampaSort(    i, t) {
+    if (!(("s", taglie[1]) in tempo)) {
+        printf "\nGNU sort is not installed: no comparison.\n"
+        return
+    }
     printf "\nGNU sort of the same players, one row each, by the six keys of the individual ranking:\n"
     printf "  %s\n  with file.tsv = %s\n", ENVIRON["COMANDO_SORT"], tsv
-    printf "  (timed as that argv with LC_ALL=C in its environment, no shell in between.\n"
-    printf "  GNU sort may use several threads, so its cpu can exceed its wall time:\n"
-    printf "  the last two columns set Tabulon's wall time against sort's cpu time.)\n"
-    printf "%12s %11s %11s %10s %9s %9s %9s %9s %9s\n", "players", "sort ms", "cpu ms", "peak MiB",
-           "growth", "(a)/sort", "(b)/sort", "(a)/cpu", "(b)/cpu"
+    printf "  (timed as that argv with LC_ALL=C in its environment, no shell in between,\n"
+    printf "  on the same one processor; not run above %s players.)\n", migliaia(sort_fino_a)
+    printf "%12s %11s %11s %10s %9s %9s %9s\n", "players", "sort ms", "cpu ms", "peak MiB",
+           "growth", "(a)/sort", "(b)/sort"
     for (i = 1; i <= quante; ++i) {
         t = taglie[i]
-        printf "%12s %11.2f %11.2f %10s %9s %9s %9s %9s %9s\n", migliaia(t), tempo["s", t],
+        if (!(("s", t) in tempo)) continue
+        printf "%12s %11.2f %11.2f %10s %9s %9s %9s\n", migliaia(t), tempo["s", t],
                cpu["s", t], mib(picco["s", t]), crescita("s", i),
-               rapporto(tempo["a", t], tempo["s", t]), rapporto(tempo["b", t], tempo["s", t]),
-               rapporto(tempo["a", t], cpu["s", t]), rapporto(tempo["b", t], cpu["s", t])
+               rapporto(tempo["a", t], tempo["s", t]), rapporto(tempo["b", t], tempo["s", t])
     }
 }
 
@@ -69,10 +76,38 @@ function StampaAvvio() {
     printf "  ratio tabulon / cat: %s\n", rapporto(tempo["esempio", 0], tempo["gatto", 0])
 }
 
+# One target: its text, the figure, the bound it must not pass.
+function Obiettivo(testo, valore, limite, formato) {
+    printf "  %-58s " formato "   target <= " formato "   %s\n", testo, valore, limite,
+           valore <= limite ? "met" : "NOT MET"
+}
+
+function StampaObiettivi(    n, m) {
+    printf "\nTargets (whole process, %s):\n", processore
+    if (("s", 32000) in tempo) {
+        Obiettivo("32,000 players, INDIVIDUALE / GNU sort", tempo["a", 32000] / tempo["s", 32000],
+                  0.15, "x%.3f")
+        Obiettivo("32,000 players, nine tables and -S / GNU sort",
+                  tempo["b", 32000] / tempo["s", 32000], 0.45, "x%.3f")
+    }
+    if (("b", 100000) in tempo && ("b", 1000000) in tempo)
+        Obiettivo("100,000 to 1,000,000 players, nine tables and -S, growth",
+                  tempo["b", 1000000] / tempo["b", 100000], 11.5, "x%.2f")
+    if (("b", 1000000) in tempo) {
+        m = picco["a", 1000000]
+        for (n = 0; n < 3; ++n) if (picco[substr("abc", n + 1, 1), 1000000] > m)
+            m = picco[substr("abc", n + 1, 1), 1000000]
+        Obiettivo("1,000,000 players, peak bytes a player, cases (a) to (c)", m * 1024 / 1e6, 250,
+                  "%.0f")
+    }
+}
+
 {
-    tempo[$1, $2] = $3
-    cpu[$1, $2] = $4
-    picco[$1, $2] = $5
+    if (!(($1, $2) in tempo) || $3 < tempo[$1, $2]) {
+        tempo[$1, $2] = $3
+        cpu[$1, $2] = $4
+    }
+    if ($5 > picco[$1, $2]) picco[$1, $2] = $5
     if ($2 > 0 && !($2 in vista)) {
         vista[$2] = 1
         taglie[++quante] = $2
@@ -81,14 +116,15 @@ function StampaAvvio() {
 
 END {
     printf "Tabulon benchmark: Release -O2 (build-bench), %s, %d cores\n", compilatore, nuclei
-    printf "Wall time: best of 5 runs (3 at 1,000,000 players); cpu: user+sys of that run;\n"
-    printf "peak: largest ru_maxrss; output to /dev/null. Growth: time over the time at the\n"
-    printf "size before, beside the growth of n and of n log n.\n"
+    printf "Every run %s. Wall time: best of 5 rounds (3 at 1,000,000 players),\n", processore
+    printf "each round running every case once; cpu: user+sys of that run; peak: largest\n"
+    printf "ru_maxrss; output to /dev/null. Growth: time over the time at the size before,\n"
+    printf "beside the growth of n and of n log n.\n"
     StampaCaso("a", "(a) INDIVIDUALE")
-    StampaCaso("b", "(b) nine tables: " nove)
+    StampaCaso("b", "(b) nine tables and the team table: " nove " -S")
     StampaCaso("c", "(c) team table with the class column: +#ALT -S")
     StampaCaso("d", "(d) MINIATURE STATISTICHE, every player a class of his own")
-    if (("s", taglie[1]) in tempo) StampaSort()
-    else printf "\nGNU sort is not installed: no comparison.\n"
+    StampaSort()
     StampaAvvio()
+    StampaObiettivi()
 }

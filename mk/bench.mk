@@ -1,6 +1,7 @@
 # Timing of the whole program on generated tournaments of 1,000 to 1,000,000
 # players. Everything lands in $(BENCH_BUILD), which is never committed.
-#   make bench                              all sizes, about two minutes
+#   make bench                              all sizes, under a minute
+#   make bench BENCH_CPU=3                  pinned to another processor
 #   make bench BENCH_TAGLIE="1000 32000"    a quicker look
 BENCH_BUILD ?= build-bench
 BENCH_TAGLIE ?= 1000 32000 100000 1000000
@@ -20,4 +21,4 @@ bench: $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura
 	$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTABULON_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tabulon
-	BENCH_TAGLIE="$(BENCH_TAGLIE)" bash bench/esegui.sh $(BENCH_BUILD) esempi/torneo.txt
+	BENCH_TAGLIE="$(BENCH_TAGLIE)" BENCH_CPU="$(BENCH_CPU)" bash bench/esegui.sh $(BENCH_BUILD) esempi/torneo.txt
