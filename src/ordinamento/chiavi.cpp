@@ -22,7 +22,45 @@ int OrdinePrecedente(int primo, int secondo) {
     if (!datiTorneo.spareggioOrdine) return 0;
     return primo < secondo ? -1 : (primo > secondo ? 1 : 0);
 }
+}  // namespace
 
+// The total chains, the standard ranking's own: each step that finds a
+// difference decides, and names itself in *passo for the column of what
+// decided each place.
+#define PASSO_CATENA(indice, espressione) \
+    do {                                  \
+        int esito_ = (espressione);       \
+        if (esito_ != 0) {                \
+            *passo = (indice);            \
+            return esito_;                \
+        }                                 \
+    } while (0)
+
+int CatenaTotaleGiocatori(const Giocatore* a, const Giocatore* b, int* passo) {
+    PASSO_CATENA(PASSO_G_TOTALE, MaggiorePrima(a->totale, b->totale));
+    PASSO_CATENA(PASSO_G_INTERPRETAZIONE, MaggiorePrima(a->interpretazione, b->interpretazione));
+    PASSO_CATENA(PASSO_G_QUALITA, MaggiorePrima(a->qualita, b->qualita));
+    PASSO_CATENA(PASSO_G_AVANZAMENTO, MaggiorePrimaIntero(a->avanzamento, b->avanzamento));
+    PASSO_CATENA(PASSO_G_COGNOME, Alfabetico(a->cognome, b->cognome));
+    PASSO_CATENA(PASSO_G_NOME, Alfabetico(a->nome, b->nome));
+    *passo = PASSI_GIOCATORI;
+    return 0;
+}
+
+int CatenaTotaleSquadre(const Squadra* a, const Squadra* b, int* passo) {
+    PASSO_CATENA(PASSO_S_TOTALE, MaggiorePrima(a->totale, b->totale));
+    PASSO_CATENA(PASSO_S_AVANZAMENTO, MaggiorePrimaIntero(a->avanzamento, b->avanzamento));
+    PASSO_CATENA(PASSO_S_INTERPRETAZIONE,
+                 MaggiorePrima(a->mediaInterpretazione, b->mediaInterpretazione));
+    PASSO_CATENA(PASSO_S_QUALITA, MaggiorePrima(a->mediaQualita, b->mediaQualita));
+    PASSO_CATENA(PASSO_S_NOME, Alfabetico(a->nome, b->nome));
+    *passo = PASSI_SQUADRE;
+    return 0;
+}
+
+#undef PASSO_CATENA
+
+namespace {
 // Each step either decides or passes on to the next, ending with the previous order.
 #define PASSO(espressione)              \
     do {                                \
@@ -31,12 +69,8 @@ int OrdinePrecedente(int primo, int secondo) {
     } while (0)
 
 int GiocatoriTotale(const Giocatore* a, const Giocatore* b) {
-    PASSO(MaggiorePrima(a->totale, b->totale));
-    PASSO(MaggiorePrima(a->interpretazione, b->interpretazione));
-    PASSO(MaggiorePrima(a->qualita, b->qualita));
-    PASSO(MaggiorePrimaIntero(a->avanzamento, b->avanzamento));
-    PASSO(Alfabetico(a->cognome, b->cognome));
-    PASSO(Alfabetico(a->nome, b->nome));
+    int passo;
+    PASSO(CatenaTotaleGiocatori(a, b, &passo));
     return OrdinePrecedente(a->ordine, b->ordine);
 }
 
@@ -97,11 +131,8 @@ int GiocatoriAiutomaster(const Giocatore* a, const Giocatore* b) {
 }
 
 int SquadreTotale(const Squadra* a, const Squadra* b) {
-    PASSO(MaggiorePrima(a->totale, b->totale));
-    PASSO(MaggiorePrimaIntero(a->avanzamento, b->avanzamento));
-    PASSO(MaggiorePrima(a->mediaInterpretazione, b->mediaInterpretazione));
-    PASSO(MaggiorePrima(a->mediaQualita, b->mediaQualita));
-    PASSO(Alfabetico(a->nome, b->nome));
+    int passo;
+    PASSO(CatenaTotaleSquadre(a, b, &passo));
     return OrdinePrecedente(a->ordine, b->ordine);
 }
 

@@ -9,6 +9,7 @@
 
 #include "ordinamento/campi.h"
 #include "ordinamento/chiavi.h"
+#include "torneo_in_memoria.h"
 
 namespace {
 // A tournament in datiTorneo, built in memory, with many ties on every key.
@@ -31,7 +32,6 @@ class Passi : public ::testing::Test {
             s.avanzamento = 1 + static_cast<int>(cifra(3));
             s.totale = s.mediaInterpretazione = s.mediaQualita = 1 + (caso() % 3) * 0.5;
             s.mediaComportamento = s.mediaParziale = 1 + (caso() % 3) * 0.25;
-            s.successivo = i + 1 < squadre.size() ? &squadre[i + 1] : nullptr;
         }
         for (std::size_t i = 0; i < giocatori.size(); ++i) {
             Giocatore& g = giocatori[i];
@@ -43,13 +43,8 @@ class Passi : public ::testing::Test {
             g.comportamento = g.parziale = 1 + (caso() % 3) * 0.25;
             g.totale = 3 + (caso() % 4) * 0.1;
             g.avanzamento = 1 + static_cast<int>(cifra(3));
-            g.successivo = i + 1 < giocatori.size() ? &giocatori[i + 1] : nullptr;
         }
-        datiTorneo = DatiTorneo{};
-        datiTorneo.giocatori = &giocatori[0];
-        datiTorneo.squadre = &squadre[0];
-        datiTorneo.contaGiocatori = static_cast<std::int32_t>(giocatori.size());
-        datiTorneo.contaSquadre = static_cast<std::int32_t>(squadre.size());
+        CollegaTorneo(squadre, giocatori);
     }
     void TearDown() override {
         LiberaSpazioOrdinamento();

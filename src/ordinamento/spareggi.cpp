@@ -1,0 +1,102 @@
+#include "ordinamento/spareggi.h"
+
+#include "ordinamento/chiavi.h"
+#include "piattaforma/memoria.h"
+
+namespace {
+// One per record, at its standard position less one.
+struct Spareggio {
+    std::int32_t pariMerito;  // the place on merit
+    std::int32_t passo;       // the step that decided; the chain's step count for none
+};
+
+struct Spareggi {
+    Spareggio* voci;
+    std::int32_t quanti;
+};
+
+Spareggi spareggiGiocatori{};
+Spareggi spareggiSquadre{};
+
+// Indexed by step; the headers of the columns of the same fields.
+const char* const NOMI_PASSI_GIOCATORI[PASSI_GIOCATORI] = {"TOT", "In", "Qu", "Av", "Cognome", "Nome"};
+const char* const NOMI_PASSI_SQUADRE[PASSI_SQUADRE] = {"TOT", "Av", "In", "Qu", "Nome"};
+
+int Catena(const Giocatore* a, const Giocatore* b, int* passo) {
+    return CatenaTotaleGiocatori(a, b, passo);
+}
+int Catena(const Squadra* a, const Squadra* b, int* passo) { return CatenaTotaleSquadre(a, b, passo); }
+
+// From this step on the chain looks at names only.
+int PrimoPassoNomi(const Giocatore*) { return PASSO_G_COGNOME; }
+int PrimoPassoNomi(const Squadra*) { return PASSO_S_NOME; }
+
+template <typename Record>
+int Calcola(Spareggi* spareggi, Record* const* riferimenti, std::int32_t quanti) {
+    auto* voci = static_cast<Spareggio*>(Alloca(static_cast<std::size_t>(quanti), sizeof(Spareggio)));
+    if (!voci) return 0;
+    for (std::int32_t i = 0; i < quanti; ++i) {
+        voci[i].pariMerito = i + 1;
+        if (i == 0) continue;
+        int passo;
+        Catena(riferimenti[i - 1], riferimenti[i], &passo);
+        voci[i].passo = passo;
+        if (passo >= PrimoPassoNomi(riferimenti[i])) voci[i].pariMerito = voci[i - 1].pariMerito;
+    }
+    *spareggi = Spareggi{voci, quanti};
+    return 1;
+}
+
+void Svuota(Spareggi* spareggi) {
+    Libera(spareggi->voci);
+    *spareggi = Spareggi{};
+}
+
+// Null for a record the work did not cover.
+const Spareggio* Voce(const Spareggi& spareggi, std::int32_t posizione) {
+    if (posizione < 1 || posizione > spareggi.quanti) return nullptr;
+    return &spareggi.voci[posizione - 1];
+}
+
+template <int PASSI>
+const char* NomePasso(const Spareggi& spareggi, std::int32_t posizione,
+                      const char* const (&nomi)[PASSI]) {
+    const Spareggio* voce = Voce(spareggi, posizione);
+    if (!voce || posizione == 1) return "";
+    return voce->passo < PASSI ? nomi[voce->passo] : "=";
+}
+
+std::int32_t PariMerito(const Spareggi& spareggi, std::int32_t posizione) {
+    const Spareggio* voce = Voce(spareggi, posizione);
+    return voce ? voce->pariMerito : posizione;
+}
+}  // namespace
+
+int CalcolaSpareggi(Giocatore* const* rifGiocatori, Squadra* const* rifSquadre) {
+    LiberaSpareggi();
+    if (!Calcola(&spareggiGiocatori, rifGiocatori, datiTorneo.contaGiocatori)) return 0;
+    if (Calcola(&spareggiSquadre, rifSquadre, datiTorneo.contaSquadre)) return 1;
+    LiberaSpareggi();
+    return 0;
+}
+
+void LiberaSpareggi() {
+    Svuota(&spareggiGiocatori);
+    Svuota(&spareggiSquadre);
+}
+
+const char* SpareggioGiocatore(const Giocatore* giocatore) {
+    return NomePasso(spareggiGiocatori, giocatore->posizione, NOMI_PASSI_GIOCATORI);
+}
+
+const char* SpareggioSquadra(const Squadra* squadra) {
+    return NomePasso(spareggiSquadre, squadra->posizione, NOMI_PASSI_SQUADRE);
+}
+
+std::int32_t PosizionePariMeritoGiocatore(const Giocatore* giocatore) {
+    return PariMerito(spareggiGiocatori, giocatore->posizione);
+}
+
+std::int32_t PosizionePariMeritoSquadra(const Squadra* squadra) {
+    return PariMerito(spareggiSquadre, squadra->posizione);
+}
