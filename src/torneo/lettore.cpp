@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "piattaforma/scansione.h"
-#include "piattaforma/uscita.h"
 #include "torneo/testo.h"
 
 namespace {
@@ -17,7 +16,14 @@ struct Somme {
 };
 
 struct StatoLettura {
+    Diagnostica* diagnostica;
     long long numeroLinea;
+    long long lineaSquadra;  // of the current team's line, for its size
+    // The current team's line was rejected: what its players take from it
+    // (the advancement) is no fault of theirs.
+    int squadraErrata;
+    int errori;
+    int lineaErrata;  // the line in hand drew a fault
     Somme somme;
     char linea[CAPACITA_LINEA];
 };
@@ -28,63 +34,90 @@ int EBianca(const char* linea) {
     return 1;
 }
 
-void ScriviInizioErrore(const StatoLettura& stato) {
-    Scrivi(ERRORI, "Errore alla linea ");
-    ScriviIntero(ERRORI, stato.numeroLinea);
-    Scrivi(ERRORI, ":");
+// Hands a diagnosis to the sink; 1 when the reading goes on.
+int Segnala(StatoLettura& stato, TipoDiagnosi tipo, long long linea, const TestoDiagnosi& testo) {
+    if (tipo == DIAGNOSI_ERRORE) {
+        ++stato.errori;
+        stato.lineaErrata = 1;
+    }
+    const Diagnosi diagnosi = {tipo, linea, testo.testo, testo.lunghezza};
+    return stato.diagnostica->Ricevi(stato.diagnostica, diagnosi);
+}
+
+int SegnalaErrore(StatoLettura& stato, const TestoDiagnosi& testo) {
+    return Segnala(stato, DIAGNOSI_ERRORE, stato.numeroLinea, testo);
+}
+
+void IniziaErrore(TestoDiagnosi* t, const StatoLettura& stato) {
+    AggiungiTesto(t, "Errore alla linea ");
+    AggiungiIntero(t, stato.numeroLinea);
+    AggiungiTesto(t, ":");
 }
 
 // The line as it was read, with its own line feed when it had one.
-void ScriviLineaEFine(const StatoLettura& stato) {
-    Scrivi(ERRORI, stato.linea);
-    Scrivi(ERRORI, "\n");
+void AggiungiLineaEFine(TestoDiagnosi* t, const StatoLettura& stato) {
+    AggiungiTesto(t, stato.linea);
+    AggiungiTesto(t, "\n");
 }
 
-int ErroreMemoria(const StatoLettura& stato) {
-    ScriviInizioErrore(stato);
-    Scrivi(ERRORI, " mancanza di memoria!\n");
-    return 0;
+int ErroreMemoria(StatoLettura& stato) {
+    TestoDiagnosi t{};
+    IniziaErrore(&t, stato);
+    AggiungiTesto(&t, " mancanza di memoria!\n");
+    SegnalaErrore(stato, t);
+    return 0;  // nothing more can be built
 }
 
-int ErroreIncompleto(const StatoLettura& stato, const char* dettaglio) {
-    ScriviInizioErrore(stato);
-    Scrivi(ERRORI, " parametri incompleti o scorretti.\n");
-    Scrivi(ERRORI, dettaglio);
-    Scrivi(ERRORI, "\n");
-    ScriviLineaEFine(stato);
-    return 0;
+int ErroreIncompleto(StatoLettura& stato, const char* dettaglio) {
+    TestoDiagnosi t{};
+    IniziaErrore(&t, stato);
+    AggiungiTesto(&t, " parametri incompleti o scorretti.\n");
+    AggiungiTesto(&t, dettaglio);
+    AggiungiTesto(&t, "\n");
+    AggiungiLineaEFine(&t, stato);
+    return SegnalaErrore(stato, t);
 }
 
-int ErroreValoreReale(const StatoLettura& stato, const char* quale, double valore) {
-    ScriviInizioErrore(stato);
-    Scrivi(ERRORI, quale);
-    Scrivi(ERRORI, " (");
-    ScriviReale(ERRORI, valore, 6);
-    Scrivi(ERRORI, ")\n");
-    ScriviLineaEFine(stato);
-    return 0;
+int ErroreValoreReale(StatoLettura& stato, const char* quale, double valore) {
+    TestoDiagnosi t{};
+    IniziaErrore(&t, stato);
+    AggiungiTesto(&t, quale);
+    AggiungiTesto(&t, " (");
+    AggiungiReale(&t, valore, 6);
+    AggiungiTesto(&t, ")\n");
+    AggiungiLineaEFine(&t, stato);
+    return SegnalaErrore(stato, t);
 }
 
-int ErroreValoreIntero(const StatoLettura& stato, const char* quale, long long valore) {
-    ScriviInizioErrore(stato);
-    Scrivi(ERRORI, quale);
-    Scrivi(ERRORI, " (");
-    ScriviIntero(ERRORI, valore);
-    Scrivi(ERRORI, ")\n");
-    ScriviLineaEFine(stato);
-    return 0;
+int ErroreValoreIntero(StatoLettura& stato, const char* quale, long long valore) {
+    TestoDiagnosi t{};
+    IniziaErrore(&t, stato);
+    AggiungiTesto(&t, quale);
+    AggiungiTesto(&t, " (");
+    AggiungiIntero(&t, valore);
+    AggiungiTesto(&t, ")\n");
+    AggiungiLineaEFine(&t, stato);
+    return SegnalaErrore(stato, t);
 }
 
-int ErroreAvanzamentoOltreSquadra(const StatoLettura& stato, const Giocatore* giocatore,
+int ErroreAvanzamentoOltreSquadra(StatoLettura& stato, const Giocatore* giocatore,
                                   const Squadra* squadra) {
-    ScriviInizioErrore(stato);
-    Scrivi(ERRORI, "il valore di avanzamento personale (");
-    ScriviIntero(ERRORI, giocatore->avanzamento);
-    Scrivi(ERRORI, ") e' maggiore\ndi quello della squadra (");
-    ScriviIntero(ERRORI, squadra->avanzamento);
-    Scrivi(ERRORI, ")\n");
-    ScriviLineaEFine(stato);
-    return 0;
+    TestoDiagnosi t{};
+    IniziaErrore(&t, stato);
+    AggiungiTesto(&t, "il valore di avanzamento personale (");
+    AggiungiIntero(&t, giocatore->avanzamento);
+    AggiungiTesto(&t, ") e' maggiore\ndi quello della squadra (");
+    AggiungiIntero(&t, squadra->avanzamento);
+    AggiungiTesto(&t, ")\n");
+    AggiungiLineaEFine(&t, stato);
+    return SegnalaErrore(stato, t);
+}
+
+int ErrorePrimaLinea(StatoLettura& stato) {
+    TestoDiagnosi t{};
+    AggiungiTesto(&t, "Errore: la prima linea non puo' contenere un giocatore:\n");
+    AggiungiLineaEFine(&t, stato);
+    return SegnalaErrore(stato, t);
 }
 
 // The number of fields read from the start of a team line, after its "*".
@@ -128,10 +161,68 @@ const char* DettaglioGiocatore(int campi) {
     }
 }
 
-int ChiudiSquadraCorrente(const StatoLettura& stato) {
-    const Somme& s = stato.somme;
-    return ChiudiSquadra(datiTorneo.squadre, s.parziali, s.interpretazione, s.qualita,
-                         s.comportamento);
+void ErroreDimensioneSquadra(TestoDiagnosi* t, const Squadra* squadra, const char* confronto,
+                             int limite) {
+    AggiungiTesto(t, "Errore nella squadra '");
+    AggiungiTesto(t, squadra->nome);
+    AggiungiTesto(t, "':\nnumero di giocatori (");
+    AggiungiIntero(t, squadra->numGiocatori);
+    AggiungiTesto(t, confronto);
+    AggiungiIntero(t, limite);
+    AggiungiTesto(t, ")\n");
+}
+
+void AvvisoSeiGiocatori(TestoDiagnosi* t, const Squadra* squadra) {
+    AggiungiTesto(t, "Attenzione: nella squadra '");
+    AggiungiTesto(t, squadra->nome);
+    AggiungiTesto(t, "'\nil numero di giocatori (");
+    AggiungiIntero(t, squadra->numGiocatori);
+    AggiungiTesto(t, ") e' superiore al massimo consentito dalle\nnuove regole per il 1997 (");
+    AggiungiIntero(t, MAX_GIOCATORI_1997);
+    AggiungiTesto(t, ")\n");
+}
+
+// Checks a team's size and, when it stands, works out its averages and total.
+// *continua is cleared when the sink stops the reading. 1 when the team stands.
+int ChiudiSquadraCon(StatoLettura& stato, Squadra* squadra, const Somme& s, int* continua) {
+    const int n = squadra->numGiocatori;
+    *continua = 1;
+    if (n < MIN_GIOCATORI || n > MAX_GIOCATORI) {
+        TestoDiagnosi t{};
+        if (n < MIN_GIOCATORI)
+            ErroreDimensioneSquadra(&t, squadra, ") inferiore al minimo consentito (", MIN_GIOCATORI);
+        else
+            ErroreDimensioneSquadra(&t, squadra, ") superiore al massimo consentito (", MAX_GIOCATORI);
+        *continua = Segnala(stato, DIAGNOSI_ERRORE, stato.lineaSquadra, t);
+        return 0;
+    }
+    if (n > MAX_GIOCATORI_1997) {
+        TestoDiagnosi t{};
+        AvvisoSeiGiocatori(&t, squadra);
+        *continua = Segnala(stato, DIAGNOSI_AVVISO, stato.lineaSquadra, t);
+    }
+    squadra->mediaParziale = s.parziali / n;
+    squadra->totale = squadra->mediaParziale + squadra->avanzamento;
+    squadra->mediaInterpretazione = s.interpretazione / n;
+    squadra->mediaQualita = s.qualita / n;
+    squadra->mediaComportamento = s.comportamento / n;
+    return 1;
+}
+
+// 1 when the reading goes on.
+int ChiudiSquadraCorrente(StatoLettura& stato) {
+    int continua;
+    ChiudiSquadraCon(stato, datiTorneo.squadre, stato.somme, &continua);
+    return continua;
+}
+
+void Esamina(const StatoLettura& stato, TipoLinea tipo, int campi, const Squadra* squadra,
+             const Giocatore* giocatore) {
+    Diagnostica* d = stato.diagnostica;
+    if (!d->Esamina) return;
+    const LineaLetta linea = {stato.numeroLinea, stato.linea, tipo,    campi,
+                              !stato.lineaErrata, squadra,    giocatore};
+    d->Esamina(d, linea);
 }
 
 int LeggiLineaSquadra(StatoLettura& stato) {
@@ -142,22 +233,30 @@ int LeggiLineaSquadra(StatoLettura& stato) {
     squadra->successivo = datiTorneo.squadre;
     datiTorneo.squadre = squadra;
     stato.somme = Somme{};
+    stato.lineaSquadra = stato.numeroLinea;
 
-    int campi = LeggiCampiSquadra(stato.linea + 1, squadra);
-    if (campi < 3) return ErroreIncompleto(stato, DettaglioSquadra(campi));
+    const int campi = LeggiCampiSquadra(stato.linea + 1, squadra);
+    int continua = 1;
+    if (campi < 3)
+        continua = ErroreIncompleto(stato, DettaglioSquadra(campi));
+    else if (squadra->avanzamento < 1 || squadra->avanzamento > 20)
+        continua = ErroreValoreIntero(stato, " valore avanzamento scorretto", squadra->avanzamento);
+    stato.squadraErrata = stato.lineaErrata;
+    if (!continua) return 0;
     if (campi < 5) std::strcpy(squadra->aiutomaster, "---");
     if (campi < 4) std::strcpy(squadra->master, "---");
-    if (squadra->avanzamento < 1 || squadra->avanzamento > 20)
-        return ErroreValoreIntero(stato, " valore avanzamento scorretto", squadra->avanzamento);
     TogliSottolineature(squadra->nome);
     TogliSottolineature(squadra->provenienza);
     TogliSottolineature(squadra->master);
     TogliSottolineature(squadra->aiutomaster);
+    Esamina(stato, LINEA_SQUADRA, campi, squadra, nullptr);
     return 1;
 }
 
-int ControllaValori(const StatoLettura& stato, const Giocatore* giocatore,
-                    const Squadra* squadra) {
+// The first value out of its range, in the order of the rules; 1 when the
+// reading goes on. `daSquadra`: the personal advancement is the team's.
+int ControllaValori(StatoLettura& stato, const Giocatore* giocatore, const Squadra* squadra,
+                    int daSquadra) {
     if (giocatore->interpretazione < 1 || giocatore->interpretazione > 20)
         return ErroreValoreReale(stato, " valore interpretazione scorretto",
                                  giocatore->interpretazione);
@@ -166,22 +265,22 @@ int ControllaValori(const StatoLettura& stato, const Giocatore* giocatore,
     if (giocatore->comportamento < 1 || giocatore->comportamento > 5)
         return ErroreValoreReale(stato, " valore di comportamento scorretto",
                                  giocatore->comportamento);
+    // A rejected team line has already had its fault; its advancement says
+    // nothing about its players.
+    if (stato.squadraErrata && daSquadra) return 1;
     if (giocatore->avanzamento < 1 || giocatore->avanzamento > 20)
         return ErroreValoreIntero(stato, " valore di avanzamento personale scorretto",
                                   giocatore->avanzamento);
-    if (giocatore->avanzamento > squadra->avanzamento)
+    if (!stato.squadraErrata && giocatore->avanzamento > squadra->avanzamento)
         return ErroreAvanzamentoOltreSquadra(stato, giocatore, squadra);
     return 1;
 }
 
-void AccettaGiocatore(StatoLettura& stato, Giocatore* giocatore, Squadra* squadra) {
+void AccettaGiocatore(StatoLettura& stato, Giocatore* giocatore) {
     TogliSottolineature(giocatore->nome);
     TogliSottolineature(giocatore->cognome);
     TogliSottolineature(giocatore->classe);
     RendiMaiuscolo(giocatore->classe);
-    ++squadra->numGiocatori;
-    giocatore->squadra = squadra;
-    squadra->ultimoGiocatore = giocatore;
     giocatore->parziale = giocatore->interpretazione + giocatore->qualita + giocatore->comportamento;
     giocatore->totale = giocatore->parziale + giocatore->avanzamento / 5.0;
     stato.somme.parziali +=
@@ -194,9 +293,9 @@ void AccettaGiocatore(StatoLettura& stato, Giocatore* giocatore, Squadra* squadr
 int LeggiLineaGiocatore(StatoLettura& stato) {
     Squadra* squadra = datiTorneo.squadre;
     if (!squadra) {
-        Scrivi(ERRORI, "Errore: la prima linea non puo' contenere un giocatore:\n");
-        ScriviLineaEFine(stato);
-        return 0;
+        if (!ErrorePrimaLinea(stato)) return 0;
+        Esamina(stato, LINEA_GIOCATORE, 0, nullptr, nullptr);
+        return 1;
     }
     ++datiTorneo.contaGiocatori;
     Giocatore* giocatore = NuovoGiocatore();
@@ -204,82 +303,77 @@ int LeggiLineaGiocatore(StatoLettura& stato) {
     giocatore->successivo = datiTorneo.giocatori;
     datiTorneo.giocatori = giocatore;
 
-    int campi = LeggiCampiGiocatore(stato.linea, giocatore);
-    if (campi < 6) return ErroreIncompleto(stato, DettaglioGiocatore(campi));
-    if (campi == 6) giocatore->avanzamento = squadra->avanzamento;
-    if (!ControllaValori(stato, giocatore, squadra)) return 0;
-    AccettaGiocatore(stato, giocatore, squadra);
+    const int campi = LeggiCampiGiocatore(stato.linea, giocatore);
+    int continua;
+    if (campi < 6) {
+        continua = ErroreIncompleto(stato, DettaglioGiocatore(campi));
+    } else {
+        if (campi == 6) giocatore->avanzamento = squadra->avanzamento;
+        continua = ControllaValori(stato, giocatore, squadra, campi == 6);
+    }
+    if (!continua) return 0;
+    if (!stato.lineaErrata) AccettaGiocatore(stato, giocatore);
+    // A rejected line still counts towards its team's size: one typo is one fault.
+    ++squadra->numGiocatori;
+    giocatore->squadra = squadra;
+    squadra->ultimoGiocatore = giocatore;
+    Esamina(stato, LINEA_GIOCATORE, campi, squadra, giocatore);
     return 1;
 }
 
-int ErroreLettura(const FileTesto* file) {
-    Scrivi(ERRORI, "Errore nella lettura del file '");
-    Scrivi(ERRORI, file->nome);
-    Scrivi(ERRORI, "'.\n");
+int ErroreLettura(StatoLettura& stato, const FileTesto* file) {
+    TestoDiagnosi t{};
+    AggiungiTesto(&t, "Errore nella lettura del file '");
+    AggiungiTesto(&t, file->nome);
+    AggiungiTesto(&t, "'.\n");
+    Segnala(stato, DIAGNOSI_ERRORE, 0, t);
     return 0;
+}
+
+int ErroreFileVuoto(StatoLettura& stato) {
+    TestoDiagnosi t{};
+    AggiungiTesto(&t, "Errore: file vuoto\n");
+    Segnala(stato, DIAGNOSI_ERRORE, 0, t);
+    return 0;
+}
+
+// 1 when the reading goes on after the line.
+int LeggiLinea(StatoLettura& stato) {
+    stato.lineaErrata = 0;
+    if (EBianca(stato.linea)) {
+        Esamina(stato, LINEA_BIANCA, 0, nullptr, nullptr);
+        return 1;
+    }
+    return stato.linea[0] == '*' ? LeggiLineaSquadra(stato) : LeggiLineaGiocatore(stato);
 }
 }  // namespace
 
-int LeggiDati(FileTesto* file) {
+int LeggiDatiCon(FileTesto* file, Diagnostica* diagnostica) {
     datiTorneo.giocatori = nullptr;
     datiTorneo.squadre = nullptr;
     datiTorneo.contaSquadre = 0;
     datiTorneo.contaGiocatori = 0;
     StatoLettura stato{};
+    stato.diagnostica = diagnostica;
 
     while (LeggiLineaTesto(file, stato.linea, CAPACITA_LINEA) > 0) {
         ++stato.numeroLinea;
-        if (EBianca(stato.linea)) continue;
-        int accettata = stato.linea[0] == '*' ? LeggiLineaSquadra(stato) : LeggiLineaGiocatore(stato);
-        if (!accettata) return 0;
+        if (!LeggiLinea(stato)) return 0;
     }
     // A read error is no end of file: a tournament cut short must not be ranked.
-    if (file->errore) return ErroreLettura(file);
-    if (datiTorneo.contaSquadre < 1 || datiTorneo.contaGiocatori < 1) {
-        Scrivi(ERRORI, "Errore: file vuoto\n");
-        return 0;
-    }
-    return ChiudiSquadraCorrente(stato);
+    if (file->errore) return ErroreLettura(stato, file);
+    if (datiTorneo.contaSquadre < 1 || datiTorneo.contaGiocatori < 1) return ErroreFileVuoto(stato);
+    if (!ChiudiSquadraCorrente(stato)) return 0;
+    return stato.errori == 0;
 }
 
-namespace {
-void ErroreDimensioneSquadra(const Squadra* squadra, const char* confronto, int limite) {
-    Scrivi(ERRORI, "Errore nella squadra '");
-    Scrivi(ERRORI, squadra->nome);
-    Scrivi(ERRORI, "':\nnumero di giocatori (");
-    ScriviIntero(ERRORI, squadra->numGiocatori);
-    Scrivi(ERRORI, confronto);
-    ScriviIntero(ERRORI, limite);
-    Scrivi(ERRORI, ")\n");
-}
-
-void AvvisoSeiGiocatori(const Squadra* squadra) {
-    Scrivi(ERRORI, "Attenzione: nella squadra '");
-    Scrivi(ERRORI, squadra->nome);
-    Scrivi(ERRORI, "'\nil numero di giocatori (");
-    ScriviIntero(ERRORI, squadra->numGiocatori);
-    Scrivi(ERRORI, ") e' superiore al massimo consentito dalle\nnuove regole per il 1997 (");
-    ScriviIntero(ERRORI, MAX_GIOCATORI_1997);
-    Scrivi(ERRORI, ")\n");
-}
-}  // namespace
+int LeggiDati(FileTesto* file) { return LeggiDatiCon(file, DiagnosticaEsecuzione()); }
 
 int ChiudiSquadra(Squadra* squadra, double sommaParziali, double sommaInterpretazione,
                   double sommaQualita, double sommaComportamento) {
-    int n = squadra->numGiocatori;
-    if (n < MIN_GIOCATORI) {
-        ErroreDimensioneSquadra(squadra, ") inferiore al minimo consentito (", MIN_GIOCATORI);
-        return 0;
-    }
-    if (n > MAX_GIOCATORI) {
-        ErroreDimensioneSquadra(squadra, ") superiore al massimo consentito (", MAX_GIOCATORI);
-        return 0;
-    }
-    if (n > MAX_GIOCATORI_1997) AvvisoSeiGiocatori(squadra);
-    squadra->mediaParziale = sommaParziali / n;
-    squadra->totale = squadra->mediaParziale + squadra->avanzamento;
-    squadra->mediaInterpretazione = sommaInterpretazione / n;
-    squadra->mediaQualita = sommaQualita / n;
-    squadra->mediaComportamento = sommaComportamento / n;
-    return 1;
+    StatoLettura stato{};
+    stato.diagnostica = DiagnosticaEsecuzione();
+    const Somme somme = {sommaParziali, sommaInterpretazione, sommaQualita, sommaComportamento};
+    int continua;
+    return ChiudiSquadraCon(stato, squadra, somme, &continua);
 }

@@ -1,14 +1,21 @@
 // The results file reader: builds the teams and players of datiTorneo from the
-// file, checking every line, and stops at the first fault with one message on
-// standard error.
+// file, checking every line, and hands each fault and warning to a sink of
+// diagnoses. In a normal run the sink prints it on standard error and the
+// first fault stops the reading.
 #pragma once
 
 #include "piattaforma/file_testo.h"
+#include "torneo/diagnosi.h"
 #include "torneo/torneo.h"
 
 // 1 when the whole file was accepted, 0 after the message of the first fault.
 // Whatever the result, the lists hold every record created, for LiberaDati.
 int LeggiDati(FileTesto* file);
+
+// The same reading with its diagnoses handed to `diagnostica`: a sink that
+// lets the reading go on after a fault gets every fault of the file. 1 when
+// no fault was found.
+int LeggiDatiCon(FileTesto* file, Diagnostica* diagnostica);
 
 // Closes a team once its players are all read: checks its size and computes its
 // averages and total from the sums over its players. 1 when the team stands.

@@ -1,0 +1,37 @@
+#include "torneo/diagnosi.h"
+
+#include <cstring>
+
+#include "piattaforma/numeri.h"
+#include "piattaforma/uscita.h"
+
+namespace {
+int RiceviInEsecuzione(Diagnostica*, const Diagnosi& diagnosi) {
+    ScriviBlocco(ERRORI, diagnosi.testo, diagnosi.lunghezza);
+    return diagnosi.tipo == DIAGNOSI_AVVISO;
+}
+
+Diagnostica esecuzione = {RiceviInEsecuzione, nullptr};
+}  // namespace
+
+Diagnostica* DiagnosticaEsecuzione() { return &esecuzione; }
+
+void AggiungiBlocco(TestoDiagnosi* t, const char* dati, std::size_t lunghezza) {
+    const std::size_t spazio = sizeof t->testo - 1 - t->lunghezza;
+    if (lunghezza > spazio) lunghezza = spazio;
+    std::memcpy(t->testo + t->lunghezza, dati, lunghezza);
+    t->lunghezza += lunghezza;
+    t->testo[t->lunghezza] = '\0';
+}
+
+void AggiungiTesto(TestoDiagnosi* t, const char* testo) { AggiungiBlocco(t, testo, std::strlen(testo)); }
+
+void AggiungiIntero(TestoDiagnosi* t, long long valore) {
+    char cifre[NUMERI_BUFFER];
+    AggiungiBlocco(t, cifre, static_cast<std::size_t>(FormattaIntero(cifre, valore)));
+}
+
+void AggiungiReale(TestoDiagnosi* t, double valore, int cifre) {
+    char testo[NUMERI_BUFFER];
+    AggiungiBlocco(t, testo, static_cast<std::size_t>(FormattaReale(testo, valore, cifre)));
+}

@@ -1,0 +1,59 @@
+// What the reader finds wrong or doubtful in a results file, as values.
+//
+// Every fault and warning of the reader is a Diagnosi (kind, line, text)
+// handed to a Diagnostica. The normal run's sink writes it on standard error
+// and stops the reading at the first fault; the check's sink keeps it and lets
+// the reading go on. The line rules themselves live in the reader alone.
+#pragma once
+
+#include <cstddef>
+
+#include "torneo/torneo.h"
+
+enum TipoDiagnosi { DIAGNOSI_ERRORE, DIAGNOSI_AVVISO };
+
+struct Diagnosi {
+    TipoDiagnosi tipo;
+    // The line it is about, from 1: for a team's size the team's own line;
+    // 0 for what concerns the whole file.
+    long long linea;
+    const char* testo;  // the whole message, its line ends included
+    std::size_t lunghezza;
+};
+
+enum TipoLinea { LINEA_BIANCA, LINEA_SQUADRA, LINEA_GIOCATORE };
+
+// One line as the reader handled it, for the check's own looks at it.
+struct LineaLetta {
+    long long numero;
+    const char* testo;  // as read, with its line feed when it had one
+    TipoLinea tipo;
+    int campi;        // fields read, as the reader counts them
+    int accettata;    // no fault on this line
+    const Squadra* squadra;      // the team line's record, or the player's team; null before the first
+    const Giocatore* giocatore;  // the player line's record; null for other lines or before the first team
+};
+
+struct Diagnostica {
+    // Takes one diagnosis: 1 to go on reading, 0 to stop.
+    int (*Ricevi)(Diagnostica* diagnostica, const Diagnosi& diagnosi);
+    // Called for every line once the reader has handled it, blank lines
+    // included; null in a normal run, which then costs nothing per line.
+    void (*Esamina)(Diagnostica* diagnostica, const LineaLetta& linea);
+};
+
+// The normal run's sink: today's messages on standard error, the first fault
+// ending the reading.
+Diagnostica* DiagnosticaEsecuzione();
+
+// A message being put together, cut (never overflowing) past its capacity.
+struct TestoDiagnosi {
+    char testo[1024];
+    std::size_t lunghezza;
+};
+
+void AggiungiTesto(TestoDiagnosi* t, const char* testo);
+void AggiungiBlocco(TestoDiagnosi* t, const char* dati, std::size_t lunghezza);
+void AggiungiIntero(TestoDiagnosi* t, long long valore);
+// The general conversion with `cifre` significant digits, as "%.<cifre>g".
+void AggiungiReale(TestoDiagnosi* t, double valore, int cifre);

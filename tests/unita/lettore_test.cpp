@@ -1,0 +1,130 @@
+// The reader's diagnoses as values: every fault's exact bytes, its kind and
+// its line, read in memory through a sink that lets the reading go on.
+#include "torneo/lettore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+struct Voce {
+    TipoDiagnosi tipo;
+    long long linea;
+    std::string testo;
+};
+
+struct Raccolta {
+    Diagnostica base;
+    std::vector<Voce> voci;
+    int fermaAlPrimo;
+};
+
+int Raccogli(Diagnostica* d, const Diagnosi& diagnosi) {
+    Raccolta* r = reinterpret_cast<Raccolta*>(d);
+    r->voci.push_back({diagnosi.tipo, diagnosi.linea, std::string(diagnosi.testo, diagnosi.lunghezza)});
+    return !(r->fermaAlPrimo && diagnosi.tipo == DIAGNOSI_ERRORE);
+}
+
+struct Letto {
+    int esito;
+    std::vector<Voce> voci;
+};
+
+Letto Leggi(const std::string& contenuto, int fermaAlPrimo = 0) {
+    const std::string percorso = testing::TempDir() + "lettore_test.txt";
+    std::FILE* f = std::fopen(percorso.c_str(), "wb");
+    std::fwrite(contenuto.data(), 1, contenuto.size(), f);
+    std::fclose(f);
+    static FileTesto file;
+    Raccolta raccolta{{Raccogli, nullptr}, {}, fermaAlPrimo};
+    EXPECT_TRUE(ApriFileTesto(&file, percorso.c_str()));
+    Letto letto;
+    letto.esito = LeggiDatiCon(&file, &raccolta.base);
+    ChiudiFileTesto(&file);
+    LiberaDati();
+    std::remove(percorso.c_str());
+    letto.voci = raccolta.voci;
+    return letto;
+}
+
+const char* const SQUADRA = "*Draghi Roma 12\n";
+const char* const QUATTRO =
+    "Rossi Mario 15 12 4 MAGO 7\nBianchi Luca 14 13 3 LADRO 10\n"
+    "Verdi Sara 13 11 5 MAGO 12\nNeri Paolo 10 10 2 LADRO 1\n";
+
+TEST(Lettore, AnAcceptedFileHasNoDiagnosis) {
+    const Letto letto = Leggi(std::string(SQUADRA) + QUATTRO);
+    EXPECT_EQ(letto.esito, 1);
+    EXPECT_TRUE(letto.voci.empty());
+}
+
+TEST(Lettore, EachFaultIsItsMessageAndItsLine) {
+    struct Caso {
+        const char* file;
+        long long linea;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"*\n", 1,
+         "Errore alla linea 1: parametri incompleti o scorretti.\nMancano tutti i dati obbligatori\n*\n\n"},
+        {"\n*Draghi Roma 0", 2, "Errore alla linea 2: valore avanzamento scorretto (0)\n*Draghi Roma 0\n"},
+        {"*Draghi Roma 12\nRossi Mario 15 0.5 4 MAGO\n", 2,
+         "Errore alla linea 2: valore qualita' di gioco scorretto (0.5)\nRossi Mario 15 0.5 4 MAGO\n\n"},
+        {"*Draghi Roma 12\nRossi Mario 15 12 4 MAGO 13\n", 2,
+         "Errore alla linea 2:il valore di avanzamento personale (13) e' maggiore\n"
+         "di quello della squadra (12)\nRossi Mario 15 12 4 MAGO 13\n\n"},
+        {"Rossi Mario\n", 1, "Errore: la prima linea non puo' contenere un giocatore:\nRossi Mario\n\n"},
+        {"*Draghi Roma 12\n", 0, "Errore: file vuoto\n"},
+    };
+    for (const Caso& caso : casi) {
+        const Letto letto = Leggi(caso.file, 1);
+        EXPECT_EQ(letto.esito, 0) << caso.file;
+        ASSERT_EQ(letto.voci.size(), 1u) << caso.file;
+        EXPECT_EQ(letto.voci[0].tipo, DIAGNOSI_ERRORE);
+        EXPECT_EQ(letto.voci[0].linea, caso.linea) << caso.file;
+        EXPECT_EQ(letto.voci[0].testo, caso.messaggio);
+    }
+}
+
+TEST(Lettore, ATeamsSizeNamesTheTeamLine) {
+    const Letto letto = Leggi("\n*I_Draghi Roma 12\nRossi Mario 15 12 4 MAGO 7\n*Aquile Siena 3\n", 1);
+    ASSERT_EQ(letto.voci.size(), 1u);
+    EXPECT_EQ(letto.voci[0].linea, 2);
+    EXPECT_EQ(letto.voci[0].testo,
+              "Errore nella squadra 'I Draghi':\nnumero di giocatori (1) inferiore al minimo consentito (4)\n");
+}
+
+TEST(Lettore, SixPlayersAreAWarningAndTheReadingGoesOn) {
+    const Letto letto = Leggi(std::string(SQUADRA) + QUATTRO + "A a 1 1 1 X\nB b 1 1 1 X\n", 1);
+    EXPECT_EQ(letto.esito, 1);
+    ASSERT_EQ(letto.voci.size(), 1u);
+    EXPECT_EQ(letto.voci[0].tipo, DIAGNOSI_AVVISO);
+    EXPECT_EQ(letto.voci[0].linea, 1);
+}
+
+// A sink that goes on gets every fault; a faulty team line's advancement is
+// not held against its players, and a rejected player still counts towards
+// its team's size.
+TEST(Lettore, GoingOnAfterAFaultReportsEveryFaultOnce) {
+    const Letto letto = Leggi(
+        "Primo Prima 15 12 4 MAGO\n"
+        "*Draghi Roma 0\n"
+        "Rossi Mario 15 12 4 MAGO\n"
+        "Bianchi Luca 14 13 3 LADRO 25\n"
+        "Verdi Sara 21 11 5 MAGO\n"
+        "Neri Paolo 10 10 2 LADRO 1\n"
+        "*Aquile Siena 12\n"
+        "Gori Elisa 16 14 4.5 LADRO\n");
+    EXPECT_EQ(letto.esito, 0);
+    std::vector<long long> linee;
+    for (const Voce& v : letto.voci) linee.push_back(v.linea);
+    EXPECT_EQ(linee, (std::vector<long long>{1, 2, 4, 5, 7}));
+    EXPECT_EQ(letto.voci[2].testo,
+              "Errore alla linea 4: valore di avanzamento personale scorretto (25)\n"
+              "Bianchi Luca 14 13 3 LADRO 25\n\n");
+    EXPECT_EQ(letto.voci[4].testo,
+              "Errore nella squadra 'Aquile':\nnumero di giocatori (1) inferiore al minimo consentito (4)\n");
+}
+}  // namespace
