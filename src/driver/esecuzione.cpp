@@ -7,6 +7,7 @@
 #include "driver/tabelle.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/uscita.h"
+#include "scrittura/tabella.h"
 #include "torneo/lettore.h"
 #include "torneo/testo.h"
 #include "torneo/torneo.h"
@@ -18,9 +19,10 @@ int EUnoSwitchAiuto(const char* argomento) {
 }
 
 void StampaCrediti() {
-    Scrivi(USCITA, "\n\nQueste classifiche sono state generate automaticamente da:\n");
-    Scrivi(USCITA, INTESTAZIONE_PROGRAMMA);
-    Scrivi(USCITA, "\n");
+    ScriviRiga(RIGA_VUOTA, nullptr, 0);
+    ScriviRiga(RIGA_VUOTA, nullptr, 0);
+    ScriviTesto(RIGA_CREDITI, "Queste classifiche sono state generate automaticamente da:");
+    ScriviTesto(RIGA_CREDITI, INTESTAZIONE_PROGRAMMA);
 }
 
 // A table lost on the way to its file must not look like a success.
@@ -73,10 +75,15 @@ int EseguiTabulon(int argc, char** argv) {
     char** tabelle = argv + primo + 1;
     if (!ControllaArgomentiTabelle(quanti, tabelle)) return Concludi(STATO_ERRORE);
     if (!LeggiTorneo(argv[primo])) return Concludi(STATO_ERRORE);
+    if (!ApriScrittura(DestinazioneScrittura{opzioni.formato, opzioni.uscita, opzioni.titolo})) {
+        LiberaDati();
+        return Concludi(STATO_ERRORE);
+    }
     if (GeneraTabelle(quanti, tabelle) < 1)
-        Scrivi(USCITA, "Nessuna classifica e' stata generata.\n");
+        ScriviTesto(RIGA_MESSAGGIO, "Nessuna classifica e' stata generata.");
     else if (!datiTorneo.creditiNascosti)
         StampaCrediti();
     LiberaDati();
-    return Concludi(STATO_SUCCESSO);
+    int scritto = ChiudiScrittura();
+    return Concludi(scritto ? STATO_SUCCESSO : STATO_ERRORE);
 }

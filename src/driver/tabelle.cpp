@@ -1,5 +1,7 @@
 #include "driver/tabelle.h"
 
+#include <cstring>
+
 #include "ordinamento/campi.h"
 #include "ordinamento/ordina.h"
 #include "piattaforma/memoria.h"
@@ -7,7 +9,9 @@
 #include "richieste/colonne.h"
 #include "richieste/predefinite.h"
 #include "richieste/richiesta.h"
+#include "scrittura/tabella.h"
 #include "stampa/classifica.h"
+#include "stampa/migliori.h"
 #include "stampa/statistiche.h"
 #include "torneo/testo.h"
 
@@ -19,11 +23,54 @@ void RiempiRiferimenti(Giocatore** rifGiocatori, Squadra** rifSquadre) {
     for (Squadra* s = datiTorneo.squadre; s; s = s->successivo) rifSquadre[i++] = s;
 }
 
-std::int32_t RigheDaStampare(const RichiestaTabella* richiesta) {
-    std::int32_t n = richiesta->tipo == TIPO_SQUADRE ? datiTorneo.contaSquadre
-                                                      : datiTorneo.contaGiocatori;
-    if (richiesta->limite < 1) return n;
-    return richiesta->limite < n ? richiesta->limite : n;
+// At most the request's limit of the `quante` rows it has.
+std::int32_t RigheDaStampare(const RichiestaTabella* richiesta, std::int32_t quante) {
+    if (richiesta->limite < 1) return quante;
+    return richiesta->limite < quante ? richiesta->limite : quante;
+}
+
+// A message of the program's own, one line of it per row.
+void ScriviMessaggio(const char* messaggio) {
+    char riga[128];
+    std::size_t lunghezza = std::strcspn(messaggio, "\n");
+    std::memcpy(riga, messaggio, lunghezza);
+    riga[lunghezza] = '\0';
+    ScriviTesto(RIGA_MESSAGGIO, riga);
+}
+
+void ErroreMemoriaMigliori() {
+    Scrivi(ERRORI, MANCANZA_MEMORIA);
+    ScriviMessaggio(MANCANZA_MEMORIA);
+    ScriviMessaggio("La tabella richiesta non puo' essere stampata!");
+    ScriviRiga(RIGA_VUOTA, nullptr, 0);
+}
+
+void StampaMigliori(const RichiestaTabella* richiesta, const ElencoColonne* colonne) {
+    MiglioriPerClasse migliori;
+    if (!ScegliMiglioriPerClasse(richiesta, &migliori)) {
+        ErroreMemoriaMigliori();
+        return;
+    }
+    RichiestaTabella scelti = *richiesta;
+    scelti.rifGiocatori = migliori.giocatori;
+    scelti.rifSquadre = nullptr;
+    scelti.primiPerClasse = 0;
+    StampaClassifica(&scelti, RigheDaStampare(richiesta, migliori.quanti), colonne);
+    LiberaMiglioriPerClasse(&migliori);
+}
+
+void StampaTabella(const RichiestaTabella* richiesta, const ElencoColonne* colonne) {
+    if (richiesta->tipo == TIPO_STATISTICHE) {
+        StampaStatistiche();
+        return;
+    }
+    if (richiesta->tipo == TIPO_GIOCATORI && richiesta->primiPerClasse) {
+        StampaMigliori(richiesta, colonne);
+        return;
+    }
+    std::int32_t quante = richiesta->tipo == TIPO_SQUADRE ? datiTorneo.contaSquadre
+                                                           : datiTorneo.contaGiocatori;
+    StampaClassifica(richiesta, RigheDaStampare(richiesta, quante), colonne);
 }
 
 // One table argument; returns 1 when it produced a table.
@@ -36,19 +83,20 @@ int GeneraTabella(const char* argomento, RichiestaTabella* richiesta, ElencoColo
         InterpretaColonne(argomento + 1, colonne, argomento);
         return 0;
     }
-    int silenzioso = 0;
-    const char* specifica = argomento + 1;
-    if (argomento[0] != '-') {
-        specifica = CercaPredefinita(argomento, colonne);
-        if (specifica[0] == '\0') return 0;
-        silenzioso = 1;
+    if (argomento[0] == '-') {
+        IniziaTabella(argomento);
+        InterpretaRichiesta(argomento + 1, richiesta, 0, argomento);
+        ScriviRiga(RIGA_VUOTA, nullptr, 0);
+    } else {
+        const TabellaPredefinita* tabella = CercaPredefinita(argomento);
+        if (!tabella) return 0;
+        CopiaColonne(colonne, tabella->colonne);
+        IniziaTabella(tabella->nome);
+        IntitolaPredefinita(tabella);
+        InterpretaRichiesta(tabella->specifica, richiesta, 1, argomento);
     }
-    InterpretaRichiesta(specifica, richiesta, silenzioso, argomento);
-    if (!silenzioso) Scrivi(USCITA, "\n");
-    if (richiesta->tipo == TIPO_STATISTICHE)
-        StampaStatistiche();
-    else
-        StampaClassifica(richiesta, RigheDaStampare(richiesta), colonne);
+    StampaTabella(richiesta, colonne);
+    FinisciTabella();
     return 1;
 }
 }  // namespace

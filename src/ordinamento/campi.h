@@ -1,5 +1,9 @@
-// Field codes: one numbering serves both as sort key and as column.
+// Field codes: one numbering serves both as sort key and as column, and one
+// table says what each field is: its column header, the kind of its value,
+// its digits and where the records hold it.
 #pragma once
+
+#include <cstddef>
 
 enum CodiceCampo {
     CAMPO_TOTALE = 1,
@@ -26,3 +30,28 @@ enum TipoTabella {
     TIPO_SQUADRE = 1,
     TIPO_STATISTICHE = 2,
 };
+
+enum ValoreCampo {
+    VALORE_REALE,     // a double, printed with `cifre` significant digits
+    VALORE_INTERO,    // a 32-bit integer
+    VALORE_TESTO,     // a text held in the record
+    VALORE_CALCOLATO, // made by the printer: the row number, a name, a list
+};
+
+// Where a record holds a field: NEL_NESSUNO when the printer works it out.
+constexpr std::ptrdiff_t NEL_NESSUNO = -1;
+
+struct DefinizioneCampo {
+    int codice;
+    const char* intestazione;
+    int valore;  // ValoreCampo
+    int cifre;
+    // A player's value: at `inGiocatore` in its own record, or, when
+    // `delGiocatoreInSquadra`, at that place in its team's record.
+    int delGiocatoreInSquadra;
+    std::ptrdiff_t inGiocatore;
+    std::ptrdiff_t inSquadra;  // a team's value
+};
+
+// The definition of a code; an unknown code is an empty column.
+const DefinizioneCampo& DefinizioneDi(int codice);

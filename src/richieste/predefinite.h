@@ -6,14 +6,16 @@
 struct TabellaPredefinita {
     const char* nome;
     const char* titolo;
-    const char* specifica;  // as it would follow the "-" of a custom table
+    const char* sottotitolo;  // a second line under the title, or null
+    const char* specifica;    // as it would follow the "-" of a custom table
     const int* colonne;
 };
 
 // Nine entries, then one with a null name.
 extern const TabellaPredefinita TABELLE_PREDEFINITE[];
 
-// For a name in the catalogue (whole, ignoring case): prints its title,
-// installs its layout and returns its request text. Otherwise warns and
-// returns an empty text.
-const char* CercaPredefinita(const char* argomento, ElencoColonne* colonne);
+// The entry of a name in the catalogue (whole, ignoring case); otherwise a
+// warning on standard error and null.
+const TabellaPredefinita* CercaPredefinita(const char* argomento);
+// The table's title lines, to the table sink.
+void IntitolaPredefinita(const TabellaPredefinita* tabella);

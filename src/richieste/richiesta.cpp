@@ -1,10 +1,14 @@
 #include "richieste/richiesta.h"
 
+#include <cstring>
+
 #include "ordinamento/campi.h"
 #include "ordinamento/ordina.h"
+#include "piattaforma/numeri.h"
 #include "piattaforma/scansione.h"
 #include "piattaforma/uscita.h"
 #include "richieste/avvisi.h"
+#include "scrittura/tabella.h"
 #include "torneo/testo.h"
 
 namespace {
@@ -15,18 +19,18 @@ struct LetteraOrdinamento {
 };
 
 const LetteraOrdinamento LETTERE_ORDINAMENTO[] = {
-    {'T', CAMPO_TOTALE, "Ordinamento: punteggio totale\n"},
-    {'P', CAMPO_PARZIALE, "Ordinamento: totale parziale\n"},
-    {'I', CAMPO_INTERPRETAZIONE, "Ordinamento: interpretazione\n"},
-    {'Q', CAMPO_QUALITA, "Ordinamento: qualita' di gioco\n"},
-    {'C', CAMPO_COMPORTAMENTO, "Ordinamento: comportamento\n"},
-    {'A', CAMPO_NOME, "Ordinamento: alfabetico\n"},
-    {'L', CAMPO_CLASSE, "Ordinamento: classe\n"},
-    {'D', CAMPO_SQUADRA, "Ordinamento: squadra\n"},
-    {'Z', CAMPO_PROVENIENZA, "Ordinamento: provenienza\n"},
-    {'V', CAMPO_AVANZAMENTO, "Ordinamento: avanzamento\n"},
-    {'R', CAMPO_MASTER, "Ordinamento: master\n"},
-    {'U', CAMPO_AIUTOMASTER, "Ordinamento: aiutomaster\n"},
+    {'T', CAMPO_TOTALE, "Ordinamento: punteggio totale"},
+    {'P', CAMPO_PARZIALE, "Ordinamento: totale parziale"},
+    {'I', CAMPO_INTERPRETAZIONE, "Ordinamento: interpretazione"},
+    {'Q', CAMPO_QUALITA, "Ordinamento: qualita' di gioco"},
+    {'C', CAMPO_COMPORTAMENTO, "Ordinamento: comportamento"},
+    {'A', CAMPO_NOME, "Ordinamento: alfabetico"},
+    {'L', CAMPO_CLASSE, "Ordinamento: classe"},
+    {'D', CAMPO_SQUADRA, "Ordinamento: squadra"},
+    {'Z', CAMPO_PROVENIENZA, "Ordinamento: provenienza"},
+    {'V', CAMPO_AVANZAMENTO, "Ordinamento: avanzamento"},
+    {'R', CAMPO_MASTER, "Ordinamento: master"},
+    {'U', CAMPO_AIUTOMASTER, "Ordinamento: aiutomaster"},
 };
 
 const LetteraOrdinamento* CercaLetteraOrdinamento(char lettera) {
@@ -43,15 +47,26 @@ struct Lettura {
 };
 
 void Descrivi(const Lettura& lettura, const char* testo) {
-    if (!lettura.silenzioso) Scrivi(USCITA, testo);
+    if (!lettura.silenzioso) ScriviTesto(RIGA_DESCRIZIONE, testo);
 }
 
+// The title of a custom table, after an empty line.
+void Intitola(const Lettura& lettura, const char* titolo) {
+    if (lettura.silenzioso) return;
+    ScriviRiga(RIGA_VUOTA, nullptr, 0);
+    ScriviTesto(RIGA_TITOLO, titolo);
+}
+
+// `prima` and `dopo` are the program's own short texts.
 void DescriviConNumero(const Lettura& lettura, const char* prima, long long numero,
                        const char* dopo) {
     if (lettura.silenzioso) return;
-    Scrivi(USCITA, prima);
-    ScriviIntero(USCITA, numero);
-    Scrivi(USCITA, dopo);
+    char testo[128 + NUMERI_BUFFER];
+    std::size_t lunghezza = std::strlen(prima);
+    std::memcpy(testo, prima, lunghezza);
+    lunghezza += static_cast<std::size_t>(FormattaIntero(testo + lunghezza, numero));
+    std::strcpy(testo + lunghezza, dopo);
+    ScriviTesto(RIGA_DESCRIZIONE, testo);
 }
 
 void LeggiTipo(Lettura& lettura) {
@@ -59,15 +74,16 @@ void LeggiTipo(Lettura& lettura) {
     switch (Maiuscola(*lettura.cursore)) {
     case 'G':
         richiesta->tipo = TIPO_GIOCATORI;
-        Descrivi(lettura, "\nCLASSIFICA GIOCATORI\n");
+        Intitola(lettura, "CLASSIFICA GIOCATORI");
         break;
     case 'S':
         richiesta->tipo = TIPO_SQUADRE;
-        Descrivi(lettura, "\nCLASSIFICA SQUADRE\n");
+        Intitola(lettura, "CLASSIFICA SQUADRE");
         break;
     case '%':
         richiesta->tipo = TIPO_STATISTICHE;
-        Descrivi(lettura, "\nSTATISTICHE\n\n");
+        Intitola(lettura, "STATISTICHE");
+        if (!lettura.silenzioso) ScriviRiga(RIGA_VUOTA, nullptr, 0);
         break;
     default:
         richiesta->tipo = TIPO_GIOCATORI;
@@ -121,24 +137,24 @@ void LeggiLettera(Lettura& lettura, char lettera) {
         richiesta->primiPerClasse = 1;
         richiesta->esclusi = LeggiNumero(lettura);
         DescriviConNumero(lettura, "Tabella: primi giocatori per classe, esclusi ",
-                          richiesta->esclusi, "\n");
+                          richiesta->esclusi, "");
         break;
     case 'X':
         richiesta->limite = LeggiNumero(lettura);
         DescriviConNumero(lettura, "Opzione: stampa limitata a ", richiesta->limite,
-                          " elementi\n");
+                          " elementi");
         break;
     case '=':
         richiesta->senzaPosizione = 1;
-        Descrivi(lettura, "Opzione: stampa senza posizione\n");
+        Descrivi(lettura, "Opzione: stampa senza posizione");
         break;
     case '*':
         richiesta->senzaClasse = 1;
-        Descrivi(lettura, "Opzione: stampa senza classe\n");
+        Descrivi(lettura, "Opzione: stampa senza classe");
         break;
     case '@':
         richiesta->cognomePrima = 1;
-        Descrivi(lettura, "Opzione: cognome prima del nome\n");
+        Descrivi(lettura, "Opzione: cognome prima del nome");
         break;
     default:
         AvvisoSuCarattere("** ATTENZIONE ** tipo di indice sconosciuto '", lettera,

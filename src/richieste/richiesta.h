@@ -19,7 +19,7 @@ struct RichiestaTabella {
 
 // Reads the text of a table request: its type and options, and one
 // ordering pass per sort letter as the letter is read. Unless `silenzioso`,
-// the header and a description line per letter go to standard output;
+// the title and a description line per letter go to the table sink;
 // warnings always go to standard error, quoting `argomento`.
 void InterpretaRichiesta(const char* specifica, RichiestaTabella* richiesta, int silenzioso,
                          const char* argomento);

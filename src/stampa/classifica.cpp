@@ -5,99 +5,85 @@
 #include "ordinamento/campi.h"
 #include "piattaforma/anticipa.h"
 #include "piattaforma/uscita.h"
-#include "stampa/migliori.h"
+#include "scrittura/tabella.h"
 
 namespace {
-const char* Intestazione(int codice, const RichiestaTabella* richiesta) {
-    switch (codice) {
-    case CAMPO_TOTALE: return "TOT";
-    case CAMPO_INTERPRETAZIONE: return "In";
-    case CAMPO_QUALITA: return "Qu";
-    case CAMPO_COMPORTAMENTO: return "Co";
-    case CAMPO_PARZIALE: return "Prz";
-    case CAMPO_CLASSE: return richiesta->senzaClasse ? "" : "PG";
-    case CAMPO_NOME: return "Nome";
-    case CAMPO_SQUADRA: return "Squadra";
-    case CAMPO_PROVENIENZA: return "Provenienza";
-    case CAMPO_AVANZAMENTO: return "Av";
-    case CAMPO_MASTER: return "Master";
-    case CAMPO_AIUTOMASTER: return "Aiuto-master";
-    case CAMPO_POSIZIONE: return richiesta->senzaPosizione ? "" : "Pos";
-    case CAMPO_NUMERO: return "Num";
-    case CAMPO_ERRATO: return "ERR!";
-    default: return "";
-    }
+// The columns that the request's = and * leave empty, header and all.
+int Nascosta(int codice, const RichiestaTabella* richiesta) {
+    return (codice == CAMPO_CLASSE && richiesta->senzaClasse) ||
+           (codice == CAMPO_POSIZIONE && richiesta->senzaPosizione);
 }
 
 void StampaIntestazione(const RichiestaTabella* richiesta, const ElencoColonne* colonne) {
+    Cella celle[MAX_COLONNE];
     for (int c = 0; c < colonne->conteggio; ++c) {
-        if (c > 0) ScriviCarattere(USCITA, '\t');
-        Scrivi(USCITA, Intestazione(colonne->codici[c], richiesta));
+        int codice = colonne->codici[c];
+        celle[c] = CellaTesto(Nascosta(codice, richiesta) ? "" : DefinizioneDi(codice).intestazione);
     }
-    ScriviCarattere(USCITA, '\n');
+    ScriviRiga(RIGA_INTESTAZIONE, celle, colonne->conteggio);
 }
 
-void StampaNomeComposto(const Giocatore* giocatore, int cognomePrima) {
-    Scrivi(USCITA, cognomePrima ? giocatore->cognome : giocatore->nome);
-    ScriviCarattere(USCITA, ' ');
-    Scrivi(USCITA, cognomePrima ? giocatore->nome : giocatore->cognome);
+// The texts a row puts together, which must last until the row is written.
+struct TestiRiga {
+    char nome[2 * LUNG_TESTO + 2];
+    char classi[LUNG_CLASSI_SQUADRA + 1];
+};
+
+const char* ComponiNome(const Giocatore* giocatore, int cognomePrima, char* nome) {
+    const char* primo = cognomePrima ? giocatore->cognome : giocatore->nome;
+    const char* secondo = cognomePrima ? giocatore->nome : giocatore->cognome;
+    std::size_t lunghezza = std::strlen(primo);
+    std::memcpy(nome, primo, lunghezza);
+    nome[lunghezza] = ' ';
+    std::strcpy(nome + lunghezza + 1, secondo);
+    return nome;
 }
 
-void StampaCellaGiocatore(int codice, const Giocatore* giocatore, std::int32_t numero,
-                          const RichiestaTabella* richiesta) {
-    const Squadra* squadra = giocatore->squadra;
-    switch (codice) {
-    case CAMPO_TOTALE: ScriviReale(USCITA, giocatore->totale, 5); break;
-    case CAMPO_INTERPRETAZIONE: ScriviReale(USCITA, giocatore->interpretazione, 5); break;
-    case CAMPO_QUALITA: ScriviReale(USCITA, giocatore->qualita, 5); break;
-    case CAMPO_COMPORTAMENTO: ScriviReale(USCITA, giocatore->comportamento, 4); break;
-    case CAMPO_PARZIALE: ScriviReale(USCITA, giocatore->parziale, 5); break;
-    case CAMPO_CLASSE:
-        if (!richiesta->senzaClasse) Scrivi(USCITA, giocatore->classe);
-        break;
-    case CAMPO_NOME: StampaNomeComposto(giocatore, richiesta->cognomePrima); break;
-    case CAMPO_SQUADRA: Scrivi(USCITA, squadra->nome); break;
-    case CAMPO_PROVENIENZA: Scrivi(USCITA, squadra->provenienza); break;
-    case CAMPO_AVANZAMENTO: ScriviIntero(USCITA, giocatore->avanzamento); break;
-    case CAMPO_MASTER: Scrivi(USCITA, squadra->master); break;
-    case CAMPO_AIUTOMASTER: Scrivi(USCITA, squadra->aiutomaster); break;
-    case CAMPO_POSIZIONE:
-        if (!richiesta->senzaPosizione) ScriviIntero(USCITA, giocatore->posizione);
-        break;
-    case CAMPO_NUMERO: ScriviIntero(USCITA, numero); break;
-    case CAMPO_ERRATO: Scrivi(USCITA, "????"); break;
-    default: break;
+Cella CellaDelRecord(const DefinizioneCampo& campo, const void* record, std::ptrdiff_t dove) {
+    const char* valore = static_cast<const char*>(record) + dove;
+    switch (campo.valore) {
+    case VALORE_REALE: {
+        double numero;
+        std::memcpy(&numero, valore, sizeof numero);
+        return CellaReale(numero, campo.cifre);
+    }
+    case VALORE_INTERO: {
+        std::int32_t numero;
+        std::memcpy(&numero, valore, sizeof numero);
+        return CellaIntero(numero);
+    }
+    case VALORE_TESTO: return CellaTesto(valore);
+    default: return CellaTesto("");
     }
 }
 
-void StampaCellaSquadra(int codice, const Squadra* squadra, std::int32_t numero,
-                        const RichiestaTabella* richiesta) {
-    switch (codice) {
-    case CAMPO_TOTALE: ScriviReale(USCITA, squadra->totale, 5); break;
-    case CAMPO_INTERPRETAZIONE: ScriviReale(USCITA, squadra->mediaInterpretazione, 5); break;
-    case CAMPO_QUALITA: ScriviReale(USCITA, squadra->mediaQualita, 5); break;
-    case CAMPO_COMPORTAMENTO: ScriviReale(USCITA, squadra->mediaComportamento, 4); break;
-    case CAMPO_PARZIALE: ScriviReale(USCITA, squadra->mediaParziale, 5); break;
-    case CAMPO_CLASSE:
-        if (!richiesta->senzaClasse) {
-            char elenco[LUNG_CLASSI_SQUADRA + 1];
-            ElencoClassiSquadra(squadra, elenco);
-            Scrivi(USCITA, elenco);
-        }
-        break;
-    case CAMPO_NOME:
-    case CAMPO_SQUADRA: Scrivi(USCITA, squadra->nome); break;
-    case CAMPO_PROVENIENZA: Scrivi(USCITA, squadra->provenienza); break;
-    case CAMPO_AVANZAMENTO: ScriviIntero(USCITA, squadra->avanzamento); break;
-    case CAMPO_MASTER: Scrivi(USCITA, squadra->master); break;
-    case CAMPO_AIUTOMASTER: Scrivi(USCITA, squadra->aiutomaster); break;
-    case CAMPO_POSIZIONE:
-        if (!richiesta->senzaPosizione) ScriviIntero(USCITA, squadra->posizione);
-        break;
-    case CAMPO_NUMERO: ScriviIntero(USCITA, numero); break;
-    case CAMPO_ERRATO: Scrivi(USCITA, "????"); break;
-    default: break;
+Cella CellaCalcolata(int codice, std::int32_t numero) {
+    if (codice == CAMPO_NUMERO) return CellaIntero(numero);
+    if (codice == CAMPO_ERRATO) return CellaTesto("????");
+    return CellaTesto("");
+}
+
+Cella CellaGiocatore(int codice, const Giocatore* giocatore, std::int32_t numero,
+                     const RichiestaTabella* richiesta, TestiRiga* testi) {
+    if (Nascosta(codice, richiesta)) return CellaTesto("");
+    if (codice == CAMPO_NOME)
+        return CellaTesto(ComponiNome(giocatore, richiesta->cognomePrima, testi->nome));
+    const DefinizioneCampo& campo = DefinizioneDi(codice);
+    if (campo.inGiocatore == NEL_NESSUNO) return CellaCalcolata(codice, numero);
+    if (campo.delGiocatoreInSquadra) return CellaDelRecord(campo, giocatore->squadra, campo.inGiocatore);
+    return CellaDelRecord(campo, giocatore, campo.inGiocatore);
+}
+
+Cella CellaSquadra(int codice, const Squadra* squadra, std::int32_t numero,
+                   const RichiestaTabella* richiesta, TestiRiga* testi) {
+    if (Nascosta(codice, richiesta)) return CellaTesto("");
+    if (codice == CAMPO_CLASSE) {
+        ElencoClassiSquadra(squadra, testi->classi);
+        return CellaTesto(testi->classi);
     }
+    const DefinizioneCampo& campo = DefinizioneDi(codice);
+    if (campo.inSquadra == NEL_NESSUNO) return CellaCalcolata(codice, numero);
+    return CellaDelRecord(campo, squadra, campo.inSquadra);
 }
 
 constexpr std::int32_t ANTICIPO = ANTICIPO_RECORD;  // rows
@@ -113,6 +99,21 @@ TABULON_IN_LINEA void AnticipaRiga(const RichiestaTabella* richiesta, std::int32
     if (j + ANTICIPO / 2 < righe) AnticipaRecord(richiesta->rifGiocatori[j + ANTICIPO / 2]->squadra);
 }
 
+void StampaRigaClassifica(const RichiestaTabella* richiesta, std::int32_t j,
+                          const ElencoColonne* colonne) {
+    Cella celle[MAX_COLONNE];
+    TestiRiga testi;
+    for (int c = 0; c < colonne->conteggio; ++c) {
+        if (richiesta->tipo == TIPO_SQUADRE)
+            celle[c] = CellaSquadra(colonne->codici[c], richiesta->rifSquadre[j], j + 1, richiesta,
+                                    &testi);
+        else
+            celle[c] = CellaGiocatore(colonne->codici[c], richiesta->rifGiocatori[j], j + 1,
+                                      richiesta, &testi);
+    }
+    ScriviRiga(RIGA_DATI, celle, colonne->conteggio);
+}
+
 void ErroreTipoInterno(int tipo) {
     Scrivi(ERRORI, "!!ERRORE INTERNO!! StampaClassifica() ha ricevuto da stampare\nil tipo ");
     ScriviIntero(ERRORI, tipo);
@@ -122,10 +123,6 @@ void ErroreTipoInterno(int tipo) {
 
 void StampaClassifica(const RichiestaTabella* richiesta, std::int32_t righe,
                       const ElencoColonne* colonne) {
-    if (richiesta->tipo == TIPO_GIOCATORI && richiesta->primiPerClasse) {
-        StampaMigliorPerClasse(richiesta, righe, colonne);
-        return;
-    }
     StampaIntestazione(richiesta, colonne);
     for (std::int32_t j = 0; j < righe; ++j) {
         if (richiesta->tipo != TIPO_GIOCATORI && richiesta->tipo != TIPO_SQUADRE) {
@@ -133,15 +130,7 @@ void StampaClassifica(const RichiestaTabella* richiesta, std::int32_t righe,
             return;
         }
         AnticipaRiga(richiesta, j, righe);
-        for (int c = 0; c < colonne->conteggio; ++c) {
-            if (c > 0) ScriviCarattere(USCITA, '\t');
-            if (richiesta->tipo == TIPO_SQUADRE)
-                StampaCellaSquadra(colonne->codici[c], richiesta->rifSquadre[j], j + 1, richiesta);
-            else
-                StampaCellaGiocatore(colonne->codici[c], richiesta->rifGiocatori[j], j + 1,
-                                     richiesta);
-        }
-        ScriviCarattere(USCITA, '\n');
+        StampaRigaClassifica(richiesta, j, colonne);
     }
 }
 

@@ -1,5 +1,5 @@
-// The ranking table printer: tab-separated players or teams in the current
-// order of their reference array, one column per code of the layout.
+// The ranking table printer: players or teams in the current order of their
+// reference array, one column per code of the layout, as rows of the table sink.
 #pragma once
 
 #include "richieste/colonne.h"
@@ -8,6 +8,7 @@
 // Room for a team's class list: six classes of 20 characters and five commas.
 constexpr int LUNG_CLASSI_SQUADRA = MAX_GIOCATORI * LUNG_CLASSE + MAX_GIOCATORI - 1;
 
+// The header row, then the first `righe` records of the request's array.
 void StampaClassifica(const RichiestaTabella* richiesta, std::int32_t righe,
                       const ElencoColonne* colonne);
 // The classes of a team's players joined by ",", its last player line first.

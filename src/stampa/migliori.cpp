@@ -1,20 +1,11 @@
 #include "stampa/migliori.h"
 
-#include "ordinamento/campi.h"
 #include "piattaforma/anticipa.h"
 #include "piattaforma/memoria.h"
-#include "piattaforma/uscita.h"
-#include "stampa/classifica.h"
 #include "stampa/indice_classi.h"
 
 namespace {
 constexpr std::int32_t ANTICIPO = ANTICIPO_RECORD;
-
-void ErroreMemoria() {
-    Scrivi(ERRORI, MANCANZA_MEMORIA);
-    Scrivi(USCITA, MANCANZA_MEMORIA);
-    Scrivi(USCITA, "La tabella richiesta non puo' essere stampata!\n\n");
-}
 
 // The first player of each class whose standard position is above `esclusi`.
 std::int32_t ScegliPrimi(const RichiestaTabella* richiesta, IndiceClassi* classiViste,
@@ -37,24 +28,22 @@ std::int32_t ScegliPrimi(const RichiestaTabella* richiesta, IndiceClassi* classi
 }
 }  // namespace
 
-void StampaMigliorPerClasse(const RichiestaTabella* richiesta, std::int32_t righe,
-                            const ElencoColonne* colonne) {
+int ScegliMiglioriPerClasse(const RichiestaTabella* richiesta, MiglioriPerClasse* migliori) {
     std::size_t n = static_cast<std::size_t>(datiTorneo.contaGiocatori);
-    Giocatore** scelti = static_cast<Giocatore**>(Alloca(n, sizeof(Giocatore*)));
+    migliori->quanti = 0;
+    migliori->giocatori = static_cast<Giocatore**>(Alloca(n, sizeof(Giocatore*)));
     IndiceClassi classiViste{};
-    if (!scelti || !CreaIndiceClassi(&classiViste, n)) {
-        Libera(scelti);
-        ErroreMemoria();
-        return;
+    if (!migliori->giocatori || !CreaIndiceClassi(&classiViste, n)) {
+        LiberaMiglioriPerClasse(migliori);
+        return 0;
     }
-    std::int32_t quanti = ScegliPrimi(richiesta, &classiViste, scelti);
+    migliori->quanti = ScegliPrimi(richiesta, &classiViste, migliori->giocatori);
     LiberaIndiceClassi(&classiViste);
+    return 1;
+}
 
-    RichiestaTabella derivata = *richiesta;
-    derivata.tipo = TIPO_GIOCATORI;
-    derivata.rifGiocatori = scelti;
-    derivata.rifSquadre = nullptr;
-    derivata.primiPerClasse = 0;
-    StampaClassifica(&derivata, (righe < 1 || righe >= quanti) ? quanti : righe, colonne);
-    Libera(scelti);
+void LiberaMiglioriPerClasse(MiglioriPerClasse* migliori) {
+    Libera(migliori->giocatori);
+    migliori->giocatori = nullptr;
+    migliori->quanti = 0;
 }

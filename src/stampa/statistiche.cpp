@@ -3,6 +3,7 @@
 #include "piattaforma/anticipa.h"
 #include "piattaforma/memoria.h"
 #include "piattaforma/uscita.h"
+#include "scrittura/tabella.h"
 #include "stampa/indice_classi.h"
 #include "torneo/torneo.h"
 
@@ -64,24 +65,27 @@ StatClasse* AccumulaClassi(int* riuscito) {
     return nullptr;
 }
 
-void StampaRiga(const char* classe, const StatClasse& stat) {
+void StampaRiga(TipoRiga tipo, const char* classe, const StatClasse& stat) {
     double n = stat.numGiocatori;
-    Scrivi(USCITA, classe);
-    ScriviCarattere(USCITA, '\t');
-    ScriviIntero(USCITA, stat.numGiocatori);
-    ScriviCarattere(USCITA, '\t');
-    ScriviReale(USCITA, stat.numGiocatori * 100.0 / datiTorneo.contaGiocatori, 4);
-    Scrivi(USCITA, "%\t");
-    ScriviReale(USCITA, stat.sommaInterpretazione / n, 5);
-    ScriviCarattere(USCITA, '\t');
-    ScriviReale(USCITA, stat.sommaQualita / n, 5);
-    ScriviCarattere(USCITA, '\t');
-    ScriviReale(USCITA, stat.sommaComportamento / n, 4);
-    ScriviCarattere(USCITA, '\t');
-    ScriviReale(USCITA, stat.sommaAvanzamento / n, 5);
-    ScriviCarattere(USCITA, '\t');
-    ScriviReale(USCITA, stat.sommaTotale / n, 5);
-    ScriviCarattere(USCITA, '\n');
+    Cella celle[] = {
+        CellaTesto(classe),
+        CellaIntero(stat.numGiocatori),
+        CellaPercentuale(stat.numGiocatori * 100.0 / datiTorneo.contaGiocatori, 4),
+        CellaReale(stat.sommaInterpretazione / n, 5),
+        CellaReale(stat.sommaQualita / n, 5),
+        CellaReale(stat.sommaComportamento / n, 4),
+        CellaReale(stat.sommaAvanzamento / n, 5),
+        CellaReale(stat.sommaTotale / n, 5),
+    };
+    ScriviRiga(tipo, celle, static_cast<int>(sizeof celle / sizeof celle[0]));
+}
+
+void StampaIntestazione() {
+    const char* const intestazioni[] = {"PG", "num", "%", "In", "Qu", "Co", "Av", "TOT"};
+    constexpr int QUANTE = static_cast<int>(sizeof intestazioni / sizeof intestazioni[0]);
+    Cella celle[QUANTE];
+    for (int c = 0; c < QUANTE; ++c) celle[c] = CellaTesto(intestazioni[c]);
+    ScriviRiga(RIGA_INTESTAZIONE, celle, QUANTE);
 }
 }  // namespace
 
@@ -94,9 +98,9 @@ void StampaStatistiche() {
     }
     StatClasse totale{};
     for (const StatClasse* s = primo; s; s = s->successivo) Accumula(&totale, *s);
-    Scrivi(USCITA, "PG\tnum\t%\tIn\tQu\tCo\tAv\tTOT\n");
-    for (const StatClasse* s = primo; s; s = s->successivo) StampaRiga(s->classe, *s);
-    StampaRiga("TOT", totale);
+    StampaIntestazione();
+    for (const StatClasse* s = primo; s; s = s->successivo) StampaRiga(RIGA_DATI, s->classe, *s);
+    StampaRiga(RIGA_TOTALE, "TOT", totale);
     LiberaStatClassi(primo);
 }
 

@@ -1,0 +1,15 @@
+// The writers behind the table sink (tabella.h), one per output format. Each
+// receives the calls of the sink as they come; only the sink knows them.
+#pragma once
+
+#include "scrittura/tabella.h"
+
+struct Scrittore {
+    int (*apri)(const DestinazioneScrittura& destinazione);
+    void (*inizia)(const char* nome);
+    void (*riga)(TipoRiga tipo, const Cella* celle, int quante);
+    void (*finisci)();
+    int (*chiudi)();
+};
+
+extern const Scrittore SCRITTORE_TSV;

@@ -1,0 +1,90 @@
+// The table sink: everything a run prints as its result goes through here,
+// as rows of typed cells, and one writer per output format turns the rows
+// into bytes. The printers never know which format is in use: a format
+// changes how a table is written, never what it holds.
+//
+// A run opens the sink once (ApriScrittura), then, for every table argument
+// that produces a table:
+//
+//     IniziaTabella("INDIVIDUALE");
+//     ScriviRiga(RIGA_VUOTA, nullptr, 0);                 // blank line
+//     ScriviTesto(RIGA_TITOLO, "Classifica individuale");
+//     ScriviRiga(RIGA_INTESTAZIONE, celle, quante);       // the header row
+//     ScriviRiga(RIGA_DATI, celle, quante);               // one per player or team
+//     FinisciTabella();
+//
+// and at the end the lines outside any table (RIGA_MESSAGGIO, RIGA_CREDITI),
+// then ChiudiScrittura. Every row kind is one line of the tab-separated
+// output: cells joined by a tab, the line ended by a line feed, a blank row
+// an empty line. The other writers add only presentation (a sheet per table,
+// a heading, number formats) and drop the blank rows where they mean nothing.
+//
+// Texts are handed over as the program holds them (the results file's bytes);
+// a writer that needs UTF-8 converts them itself. The cells and their texts
+// need only outlive the call: writers copy what they keep.
+//
+// Adding a column means adding a cell to the row; adding a writer means a
+// new Scrittore in this folder (see scrittori.h) and a case in ApriScrittura.
+#pragma once
+
+enum TipoCella {
+    CELLA_TESTO,        // `testo`, as is
+    CELLA_INTERO,       // `intero`
+    CELLA_REALE,        // `reale` with `cifre` significant digits, as "%.<cifre>g"
+    CELLA_PERCENTUALE,  // `reale` is the share times 100, with `cifre` digits, then "%"
+};
+
+struct Cella {
+    int tipo;  // TipoCella
+    int cifre;
+    const char* testo;
+    long long intero;
+    double reale;
+};
+
+inline Cella CellaTesto(const char* testo) { return Cella{CELLA_TESTO, 0, testo, 0, 0.0}; }
+inline Cella CellaIntero(long long valore) { return Cella{CELLA_INTERO, 0, "", valore, 0.0}; }
+inline Cella CellaReale(double valore, int cifre) {
+    return Cella{CELLA_REALE, cifre, "", 0, valore};
+}
+inline Cella CellaPercentuale(double percento, int cifre) {
+    return Cella{CELLA_PERCENTUALE, cifre, "", 0, percento};
+}
+
+enum TipoRiga {
+    RIGA_VUOTA,         // an empty line; no cells
+    RIGA_TITOLO,        // the table's title: one text cell
+    RIGA_DESCRIZIONE,   // a line under the title ("Ordinamento: ..."): one text cell
+    RIGA_INTESTAZIONE,  // the header row: one text cell per column
+    RIGA_DATI,          // one player, team or class
+    RIGA_TOTALE,        // the statistics' total row, after the data rows
+    RIGA_MESSAGGIO,     // a line of its own, in a table or outside ("Nessuna classifica...")
+    RIGA_CREDITI,       // a line of the credits footer, outside any table: one text cell
+};
+
+// What the writer needs to know about the run. `uscita` null: standard output.
+struct DestinazioneScrittura {
+    int formato;         // FormatoUscita (driver/opzioni.h)
+    const char* uscita;  // the file to write, or null
+    const char* titolo;  // the tournament's name, or null
+};
+
+// Readies the writer of the format. 0, with a message on standard error, when
+// it cannot start (a file that cannot be made, a format not built in); the run
+// then writes nothing.
+int ApriScrittura(const DestinazioneScrittura& destinazione);
+
+// A table begins: `nome` is what the user asked for it by (the predefined
+// table's name, or the custom argument as typed), for the writers that name
+// their tables (a worksheet). Tables never nest.
+void IniziaTabella(const char* nome);
+void ScriviRiga(TipoRiga tipo, const Cella* celle, int quante);
+void FinisciTabella();
+
+// A row of one text cell.
+void ScriviTesto(TipoRiga tipo, const char* testo);
+
+// Ends the output: the writer completes its file (a workbook, a page) and puts
+// it in place. 1 when everything reached its destination; 0, with a message on
+// standard error, when something was lost (the file then does not appear).
+int ChiudiScrittura();
