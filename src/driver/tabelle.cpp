@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "driver/opzioni.h"
 #include "ordinamento/campi.h"
 #include "ordinamento/ordina.h"
+#include "ordinamento/spareggi.h"
 #include "piattaforma/memoria.h"
 #include "piattaforma/uscita.h"
 #include "richieste/colonne.h"
@@ -126,8 +128,18 @@ std::int32_t GeneraTabelle(int quanti, char** argomenti) {
     RichiestaTabella richiesta{};
     richiesta.rifSquadre = rifSquadre;
     richiesta.rifGiocatori = rifGiocatori;
+    richiesta.colonnaSpareggi = opzioni.spareggi;
+    richiesta.pariMerito = opzioni.pariMerito;
+    // What separated the places is read from the arrays while they still
+    // stand in standard order; without room for it no table is printed, as
+    // without room for the arrays.
+    if ((opzioni.spareggi || opzioni.pariMerito) && !CalcolaSpareggi(rifGiocatori, rifSquadre)) {
+        Scrivi(ERRORI, MANCANZA_MEMORIA);
+        quanti = 0;
+    }
     for (int i = 0; i < quanti; ++i) prodotte += GeneraTabella(argomenti[i], &richiesta, &colonne);
 
+    LiberaSpareggi();
     LiberaSpazioOrdinamento();
     Libera(rifSquadre);
     Libera(rifGiocatori);

@@ -15,6 +15,9 @@ struct RichiestaTabella {
     std::int32_t esclusi;  // the number after M
     int senzaPosizione;    // =
     int senzaClasse;       // *
+    // Set for the whole run, by its options, not by the specification.
+    int colonnaSpareggi;  // one more column: what decided each standard place
+    int pariMerito;       // the position column prints the places shared on merit
 };
 
 // Reads the text of a table request: its type and options, and one

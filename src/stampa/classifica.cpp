@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ordinamento/campi.h"
+#include "ordinamento/spareggi.h"
 #include "piattaforma/anticipa.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/tabella.h"
@@ -14,13 +15,19 @@ int Nascosta(int codice, const RichiestaTabella* richiesta) {
            (codice == CAMPO_POSIZIONE && richiesta->senzaPosizione);
 }
 
+// The cells of a row: the layout's, and the column of what decided each
+// place after them, which belongs to no layout.
+constexpr int MAX_CELLE = MAX_COLONNE + 1;
+
 void StampaIntestazione(const RichiestaTabella* richiesta, const ElencoColonne* colonne) {
-    Cella celle[MAX_COLONNE];
-    for (int c = 0; c < colonne->conteggio; ++c) {
-        int codice = colonne->codici[c];
-        celle[c] = CellaTesto(Nascosta(codice, richiesta) ? "" : DefinizioneDi(codice).intestazione);
+    Cella celle[MAX_CELLE];
+    int quante = 0;
+    for (; quante < colonne->conteggio; ++quante) {
+        int codice = colonne->codici[quante];
+        celle[quante] = CellaTesto(Nascosta(codice, richiesta) ? "" : DefinizioneDi(codice).intestazione);
     }
-    ScriviRiga(RIGA_INTESTAZIONE, celle, colonne->conteggio);
+    if (richiesta->colonnaSpareggi) celle[quante++] = CellaTesto("Spareggio");
+    ScriviRiga(RIGA_INTESTAZIONE, celle, quante);
 }
 
 // The texts a row puts together, which must last until the row is written.
@@ -68,6 +75,8 @@ Cella CellaGiocatore(int codice, const Giocatore* giocatore, std::int32_t numero
     if (Nascosta(codice, richiesta)) return CellaTesto("");
     if (codice == CAMPO_NOME)
         return CellaTesto(ComponiNome(giocatore, richiesta->cognomePrima, testi->nome));
+    if (codice == CAMPO_POSIZIONE && richiesta->pariMerito)
+        return CellaIntero(PosizionePariMeritoGiocatore(giocatore));
     const DefinizioneCampo& campo = DefinizioneDi(codice);
     if (campo.inGiocatore == NEL_NESSUNO) return CellaCalcolata(codice, numero);
     if (campo.delGiocatoreInSquadra) return CellaDelRecord(campo, giocatore->squadra, campo.inGiocatore);
@@ -81,6 +90,8 @@ Cella CellaSquadra(int codice, const Squadra* squadra, std::int32_t numero,
         ElencoClassiSquadra(squadra, testi->classi);
         return CellaTesto(testi->classi);
     }
+    if (codice == CAMPO_POSIZIONE && richiesta->pariMerito)
+        return CellaIntero(PosizionePariMeritoSquadra(squadra));
     const DefinizioneCampo& campo = DefinizioneDi(codice);
     if (campo.inSquadra == NEL_NESSUNO) return CellaCalcolata(codice, numero);
     return CellaDelRecord(campo, squadra, campo.inSquadra);
@@ -101,17 +112,22 @@ TABULON_IN_LINEA void AnticipaRiga(const RichiestaTabella* richiesta, std::int32
 
 void StampaRigaClassifica(const RichiestaTabella* richiesta, std::int32_t j,
                           const ElencoColonne* colonne) {
-    Cella celle[MAX_COLONNE];
+    Cella celle[MAX_CELLE];
     TestiRiga testi;
-    for (int c = 0; c < colonne->conteggio; ++c) {
+    int quante = 0;
+    for (; quante < colonne->conteggio; ++quante) {
         if (richiesta->tipo == TIPO_SQUADRE)
-            celle[c] = CellaSquadra(colonne->codici[c], richiesta->rifSquadre[j], j + 1, richiesta,
-                                    &testi);
+            celle[quante] = CellaSquadra(colonne->codici[quante], richiesta->rifSquadre[j], j + 1,
+                                         richiesta, &testi);
         else
-            celle[c] = CellaGiocatore(colonne->codici[c], richiesta->rifGiocatori[j], j + 1,
-                                      richiesta, &testi);
+            celle[quante] = CellaGiocatore(colonne->codici[quante], richiesta->rifGiocatori[j],
+                                           j + 1, richiesta, &testi);
     }
-    ScriviRiga(RIGA_DATI, celle, colonne->conteggio);
+    if (richiesta->colonnaSpareggi)
+        celle[quante++] = CellaTesto(richiesta->tipo == TIPO_SQUADRE
+                                         ? SpareggioSquadra(richiesta->rifSquadre[j])
+                                         : SpareggioGiocatore(richiesta->rifGiocatori[j]));
+    ScriviRiga(RIGA_DATI, celle, quante);
 }
 
 void ErroreTipoInterno(int tipo) {

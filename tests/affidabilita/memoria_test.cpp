@@ -335,4 +335,31 @@ TEST_P(MemoriaEsaurita, RejectedFileAtEveryAllocation) {
     const long corse = ProvaOgniAllocazione(argomenti, totale, atteso);
     std::cout << "rejected file: " << totale << " allocations, " << corse << " runs\n";
 }
+// The places' tie-breaks are worked out once, players then teams, right after
+// the standard ranking and before any table: without room for them the run
+// says so and prints no table, and leaves nothing allocated.
+TEST_P(MemoriaEsaurita, NoTableWithoutRoomForTheTieBreaks) {
+    const RecordPerBlocco blocchi(GetParam());
+    CartellaTemporanea cartella;
+    const std::string file = cartella.Percorso("torneo.txt");
+    ScriviFile(file, TORNEO_VALIDO);
+    long senzaOpzioni = 0;
+    long conOpzioni = 0;
+    EseguiConFallimento({file}, 0, false, &senzaOpzioni);
+    const Esito pulito = EseguiConFallimento({"--spareggi", file}, 0, false, &conOpzioni);
+    ASSERT_EQ(conOpzioni, senzaOpzioni + 2);
+    for (const char* opzione : {"--spareggi", "--pari-merito"}) {
+        for (long n : {conOpzioni - 1, conOpzioni}) {
+            const std::vector<std::string> argomenti = {opzione, file, "INDIVIDUALE", "SQUADRE"};
+            const std::string dove = std::string(opzione) + ", allocation " + std::to_string(n);
+            Esito atteso = pulito;
+            atteso.uscita = NESSUNA;
+            atteso.errori += MANCANZA;
+            EseguiQui(argomenti);  // the C library's first-use allocations, out of the count
+            const long long heapPrima = HeapInUso();
+            ControllaEsito(EseguiConFallimento(argomenti, n, false), atteso, dove);
+            EXPECT_EQ(HeapInUso(), heapPrima) << dove << ": memory left allocated";
+        }
+    }
+}
 }  // namespace
