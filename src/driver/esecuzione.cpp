@@ -75,7 +75,8 @@ int EseguiTabulon(int argc, char** argv) {
     char** tabelle = argv + primo + 1;
     if (!ControllaArgomentiTabelle(quanti, tabelle)) return Concludi(STATO_ERRORE);
     if (!LeggiTorneo(argv[primo])) return Concludi(STATO_ERRORE);
-    if (!ApriScrittura(DestinazioneScrittura{opzioni.formato, opzioni.uscita, opzioni.titolo})) {
+    if (!ApriScrittura(DestinazioneScrittura{opzioni.formato, opzioni.uscita, opzioni.titolo,
+                                             !opzioni.senzaGrafici})) {
         LiberaDati();
         return Concludi(STATO_ERRORE);
     }

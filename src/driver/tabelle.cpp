@@ -97,6 +97,7 @@ int GeneraTabella(const char* argomento, RichiestaTabella* richiesta, ElencoColo
         IntitolaPredefinita(tabella);
         InterpretaRichiesta(tabella->specifica, richiesta, 1, argomento);
     }
+    DichiaraContenuto(richiesta->tipo);
     StampaTabella(richiesta, colonne);
     FinisciTabella();
     return 1;

@@ -13,3 +13,7 @@ struct Scrittore {
 };
 
 extern const Scrittore SCRITTORE_TSV;
+
+// What the sink was told the table in hand holds (DichiaraContenuto); -1
+// when it was not told.
+int ContenutoTabella();

@@ -4,6 +4,7 @@
 
 namespace {
 const Scrittore* scrittore = &SCRITTORE_TSV;
+int contenuto = -1;
 }  // namespace
 
 int ApriScrittura(const DestinazioneScrittura& destinazione) {
@@ -11,7 +12,14 @@ int ApriScrittura(const DestinazioneScrittura& destinazione) {
     return scrittore->apri(destinazione);
 }
 
-void IniziaTabella(const char* nome) { scrittore->inizia(nome); }
+void IniziaTabella(const char* nome) {
+    contenuto = -1;
+    scrittore->inizia(nome);
+}
+
+void DichiaraContenuto(int tipoTabella) { contenuto = tipoTabella; }
+
+int ContenutoTabella() { return contenuto; }
 
 void ScriviRiga(TipoRiga tipo, const Cella* celle, int quante) {
     scrittore->riga(tipo, celle, quante);

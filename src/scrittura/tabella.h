@@ -67,6 +67,7 @@ struct DestinazioneScrittura {
     int formato;         // FormatoUscita (driver/opzioni.h)
     const char* uscita;  // the file to write, or null
     const char* titolo;  // the tournament's name, or null
+    int grafici;         // charts beside the tables, for the writers that draw them
 };
 
 // Readies the writer of the format. 0, with a message on standard error, when
@@ -80,6 +81,11 @@ int ApriScrittura(const DestinazioneScrittura& destinazione);
 void IniziaTabella(const char* nome);
 void ScriviRiga(TipoRiga tipo, const Cella* celle, int quante);
 void FinisciTabella();
+
+// What the rows of the table in hand are (TipoTabella, ordinamento/campi.h),
+// once its request is read and before its header row: the writers that draw
+// a chart beside a statistics or a team table need it.
+void DichiaraContenuto(int tipoTabella);
 
 // A row of one text cell.
 void ScriviTesto(TipoRiga tipo, const char* testo);

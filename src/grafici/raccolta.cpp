@@ -1,0 +1,99 @@
+#include "grafici/raccolta.h"
+
+#include <cstring>
+
+#include "ordinamento/campi.h"
+
+namespace {
+// The statistics' count of players has no field code of its own.
+constexpr const char* INTESTAZIONE_GIOCATORI = "num";
+
+int Colonna(const Cella* celle, int quante, const char* intestazione) {
+    for (int c = 0; c < quante; ++c)
+        if (celle[c].tipo == CELLA_TESTO && std::strcmp(celle[c].testo, intestazione) == 0) return c;
+    return -1;
+}
+
+int ColonnaDi(const Cella* celle, int quante, int codice) {
+    return Colonna(celle, quante, DefinizioneDi(codice).intestazione);
+}
+
+void TrovaColonneStatistiche(RaccoltaGrafici* raccolta, const Cella* celle, int quante) {
+    raccolta->colonnaEtichetta = ColonnaDi(celle, quante, CAMPO_CLASSE);
+    raccolta->colonnaLunghezza = Colonna(celle, quante, INTESTAZIONE_GIOCATORI);
+    raccolta->colonneValori[0] = ColonnaDi(celle, quante, CAMPO_INTERPRETAZIONE);
+    raccolta->colonneValori[1] = ColonnaDi(celle, quante, CAMPO_QUALITA);
+    raccolta->colonneValori[2] = ColonnaDi(celle, quante, CAMPO_COMPORTAMENTO);
+}
+
+void TrovaColonneSquadre(RaccoltaGrafici* raccolta, const Cella* celle, int quante) {
+    // In a team table both columns show the team's name.
+    raccolta->colonnaEtichetta = ColonnaDi(celle, quante, CAMPO_NOME);
+    if (raccolta->colonnaEtichetta < 0) raccolta->colonnaEtichetta = ColonnaDi(celle, quante, CAMPO_SQUADRA);
+    raccolta->colonnaLunghezza = ColonnaDi(celle, quante, CAMPO_TOTALE);
+    raccolta->colonneValori[0] = raccolta->colonnaLunghezza;
+}
+
+bool Completa(const RaccoltaGrafici* raccolta) {
+    if (raccolta->colonnaEtichetta < 0 || raccolta->colonnaLunghezza < 0) return false;
+    int serie = raccolta->contenuto == TIPO_STATISTICHE ? MAX_SERIE : 1;
+    for (int s = 0; s < serie; ++s)
+        if (raccolta->colonneValori[s] < 0) return false;
+    return true;
+}
+
+void LeggiIntestazione(RaccoltaGrafici* raccolta, int contenuto, const Cella* celle, int quante) {
+    if (contenuto == TIPO_STATISTICHE) TrovaColonneStatistiche(raccolta, celle, quante);
+    if (contenuto == TIPO_SQUADRE) TrovaColonneSquadre(raccolta, celle, quante);
+    raccolta->contenuto = Completa(raccolta) ? contenuto : TIPO_GIOCATORI;
+}
+
+double Numero(const Cella& cella) {
+    if (cella.tipo == CELLA_INTERO) return static_cast<double>(cella.intero);
+    if (cella.tipo == CELLA_REALE || cella.tipo == CELLA_PERCENTUALE) return cella.reale;
+    return 0;
+}
+
+void LeggiDati(RaccoltaGrafici* raccolta, const Cella* celle, int quante) {
+    auto numero = [&](int colonna) { return colonna < quante ? Numero(celle[colonna]) : 0.0; };
+    int colonna = raccolta->colonnaEtichetta;
+    const char* etichetta = colonna < quante && celle[colonna].tipo == CELLA_TESTO ? celle[colonna].testo : "";
+    double lunghezza = numero(raccolta->colonnaLunghezza);
+    double valori[MAX_SERIE] = {};
+    int serie = raccolta->contenuto == TIPO_STATISTICHE ? MAX_SERIE : 1;
+    for (int s = 0; s < serie; ++s) valori[s] = numero(raccolta->colonneValori[s]);
+    double peso = raccolta->contenuto == TIPO_STATISTICHE ? lunghezza : 1;
+    OffriRiga(&raccolta->scelta, etichetta, lunghezza, peso, valori, serie);
+}
+
+bool Disegnata(const RaccoltaGrafici* raccolta) {
+    return raccolta->contenuto == TIPO_STATISTICHE || raccolta->contenuto == TIPO_SQUADRE;
+}
+}  // namespace
+
+void IniziaRaccolta(RaccoltaGrafici* raccolta) {
+    raccolta->contenuto = -1;
+    raccolta->colonnaEtichetta = raccolta->colonnaLunghezza = -1;
+    for (int& colonna : raccolta->colonneValori) colonna = -1;
+    IniziaScelta(&raccolta->scelta);
+}
+
+void RaccogliRiga(RaccoltaGrafici* raccolta, int contenuto, TipoRiga tipo, const Cella* celle,
+                  int quante) {
+    if (tipo == RIGA_INTESTAZIONE && raccolta->contenuto < 0)
+        LeggiIntestazione(raccolta, contenuto, celle, quante);
+    else if (tipo == RIGA_DATI && Disegnata(raccolta))
+        LeggiDati(raccolta, celle, quante);
+}
+
+int ConcludiRaccolta(RaccoltaGrafici* raccolta, Grafico* grafici) {
+    ConcludiScelta(&raccolta->scelta);
+    if (!Disegnata(raccolta) || raccolta->scelta.righe == 0) return 0;
+    if (raccolta->contenuto == TIPO_SQUADRE) {
+        PreparaGrafico(&grafici[0], &raccolta->scelta, GRAFICO_TOTALI);
+        return 1;
+    }
+    PreparaGrafico(&grafici[0], &raccolta->scelta, GRAFICO_GIOCATORI);
+    PreparaGrafico(&grafici[1], &raccolta->scelta, GRAFICO_MEDIE);
+    return 2;
+}

@@ -1,0 +1,101 @@
+#include "grafici/raccolta.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ordinamento/campi.h"
+
+namespace {
+std::vector<Cella> Testi(const std::vector<const char*>& testi) {
+    std::vector<Cella> celle;
+    for (const char* t : testi) celle.push_back(CellaTesto(t));
+    return celle;
+}
+
+void Riga(RaccoltaGrafici* raccolta, int contenuto, TipoRiga tipo, const std::vector<Cella>& celle) {
+    RaccogliRiga(raccolta, contenuto, tipo, celle.data(), static_cast<int>(celle.size()));
+}
+
+std::vector<Cella> RigaStatistiche(const char* classe, int giocatori, double in, double qu,
+                                   double co) {
+    return {CellaTesto(classe), CellaIntero(giocatori), CellaPercentuale(giocatori * 10.0, 4),
+            CellaReale(in, 5),  CellaReale(qu, 5),       CellaReale(co, 4),
+            CellaIntero(12),    CellaReale(30, 5)};
+}
+
+TEST(Raccolta, StatisticsGiveTwoChartsOfTheClassRowsOnly) {
+    RaccoltaGrafici raccolta;
+    IniziaRaccolta(&raccolta);
+    Riga(&raccolta, TIPO_STATISTICHE, RIGA_TITOLO, Testi({"Statistiche sui personaggi"}));
+    Riga(&raccolta, TIPO_STATISTICHE, RIGA_INTESTAZIONE,
+         Testi({"PG", "num", "%", "In", "Qu", "Co", "Av", "TOT"}));
+    Riga(&raccolta, TIPO_STATISTICHE, RIGA_DATI, RigaStatistiche("MAGO", 3, 18.167, 16.583, 4.667));
+    // A class may well be called TOT: only the total row is left out.
+    Riga(&raccolta, TIPO_STATISTICHE, RIGA_DATI, RigaStatistiche("TOT", 4, 12.5, 12, 3.25));
+    Riga(&raccolta, TIPO_STATISTICHE, RIGA_TOTALE, RigaStatistiche("TOT", 7, 15, 14, 3.9));
+    Grafico grafici[MAX_GRAFICI_PER_TABELLA];
+    ASSERT_EQ(ConcludiRaccolta(&raccolta, grafici), 2);
+    EXPECT_EQ(grafici[0].tipo, GRAFICO_GIOCATORI);
+    ASSERT_EQ(grafici[0].barre, 2);
+    EXPECT_STREQ(grafici[0].etichette[0], "TOT");
+    EXPECT_EQ(grafici[0].valori[0][0], 4);
+    EXPECT_EQ(grafici[0].valori[1][0], 3);
+    EXPECT_EQ(grafici[1].tipo, GRAFICO_MEDIE);
+    EXPECT_EQ(grafici[1].valori[1][0], 18.167);
+    EXPECT_EQ(grafici[1].valori[1][1], 16.583);
+    EXPECT_EQ(grafici[1].valori[1][2], 4.667);
+    // Where each bar's row stands among the table's data rows, for the workbook.
+    EXPECT_EQ(raccolta.scelta.barre[0].riga, 1);
+    EXPECT_EQ(raccolta.colonnaEtichetta, 0);
+    EXPECT_EQ(raccolta.colonneValori[2], 5);
+}
+
+TEST(Raccolta, TeamTablesAreChartedFromTheirNameAndTotalColumns) {
+    struct Caso {
+        std::vector<const char*> intestazione;
+        int grafici;
+        int etichetta, totale;
+    } casi[] = {
+        {{"Pos", "Nome", "Provenienza", "In", "Qu", "Co", "Av", "TOT"}, 1, 1, 7},
+        {{"TOT", "", "Squadra"}, 1, 2, 0},
+        {{"Nome", "Squadra", "TOT", "TOT"}, 1, 0, 2},
+        {{"Pos", "Nome", "Av"}, 0, 0, 0},  // no totals: nothing to chart
+        {{"TOT", "Av"}, 0, 0, 0},          // no names
+    };
+    for (const Caso& caso : casi) {
+        RaccoltaGrafici raccolta;
+        IniziaRaccolta(&raccolta);
+        Riga(&raccolta, TIPO_SQUADRE, RIGA_INTESTAZIONE, Testi(caso.intestazione));
+        for (int r = 0; r < 3; ++r) {
+            std::vector<Cella> celle(caso.intestazione.size(), CellaTesto("?"));
+            if (caso.grafici) {
+                celle[caso.etichetta] = CellaTesto(r == 1 ? "Draghi" : "Altri");
+                celle[caso.totale] = CellaReale(40 + r, 5);
+            }
+            Riga(&raccolta, TIPO_SQUADRE, RIGA_DATI, celle);
+        }
+        Grafico grafici[MAX_GRAFICI_PER_TABELLA];
+        ASSERT_EQ(ConcludiRaccolta(&raccolta, grafici), caso.grafici) << caso.intestazione[0];
+        if (!caso.grafici) continue;
+        EXPECT_EQ(grafici[0].tipo, GRAFICO_TOTALI);
+        ASSERT_EQ(grafici[0].barre, 3);
+        EXPECT_EQ(grafici[0].valori[0][0], 42);
+        EXPECT_STREQ(grafici[0].etichette[1], "Draghi");
+    }
+}
+
+TEST(Raccolta, PlayerTablesAndEmptyTablesHaveNoChart) {
+    for (int contenuto : {int(TIPO_GIOCATORI), -1, int(TIPO_SQUADRE)}) {
+        RaccoltaGrafici raccolta;
+        IniziaRaccolta(&raccolta);
+        Riga(&raccolta, contenuto, RIGA_INTESTAZIONE, Testi({"Pos", "Nome", "Squadra", "TOT"}));
+        if (contenuto != TIPO_SQUADRE)
+            Riga(&raccolta, contenuto, RIGA_DATI,
+                 {CellaIntero(1), CellaTesto("Mario Rossi"), CellaTesto("Draghi"), CellaReale(40, 5)});
+        Grafico grafici[MAX_GRAFICI_PER_TABELLA];
+        EXPECT_EQ(ConcludiRaccolta(&raccolta, grafici), 0) << contenuto;
+    }
+}
+}  // namespace
