@@ -3,33 +3,33 @@
 #include <cstdio>
 
 namespace {
+// What each kind of chart says, in the order of TipoGrafico.
+struct TestiGrafico {
+    const char* titolo;
+    const char* titoloCategorie;
+    const char* titoloValori;
+    int serie;
+    const char* nomiSerie[MAX_SERIE];
+    int cifre[MAX_SERIE];
+};
+
+constexpr TestiGrafico TESTI[] = {
+    {"Giocatori per classe", "Classe", "Giocatori", 1, {"Giocatori"}, {0}},
+    {"Medie per classe", "Classe", "Media", 3,
+     {"Interpretazione (In)", "Qualita' di gioco (Qu)", "Comportamento (Co)"}, {5, 5, 4}},
+    {"Totali delle squadre", "Squadra", "Totale", 1, {"Totale"}, {5}},
+};
+
 void ImpostaTesti(Grafico* grafico, TipoGrafico tipo) {
+    const TestiGrafico& testi = TESTI[tipo];
     grafico->tipo = tipo;
-    if (tipo == GRAFICO_GIOCATORI) {
-        grafico->titolo = "Giocatori per classe";
-        grafico->titoloCategorie = "Classe";
-        grafico->titoloValori = "Giocatori";
-        grafico->serie = 1;
-        grafico->nomiSerie[0] = "Giocatori";
-        grafico->cifre[0] = 0;
-    } else if (tipo == GRAFICO_MEDIE) {
-        grafico->titolo = "Medie per classe";
-        grafico->titoloCategorie = "Classe";
-        grafico->titoloValori = "Media";
-        grafico->serie = 3;
-        grafico->nomiSerie[0] = "Interpretazione (In)";
-        grafico->nomiSerie[1] = "Qualita' di gioco (Qu)";
-        grafico->nomiSerie[2] = "Comportamento (Co)";
-        grafico->cifre[0] = 5;
-        grafico->cifre[1] = 5;
-        grafico->cifre[2] = 4;
-    } else {
-        grafico->titolo = "Totali delle squadre";
-        grafico->titoloCategorie = "Squadra";
-        grafico->titoloValori = "Totale";
-        grafico->serie = 1;
-        grafico->nomiSerie[0] = "Totale";
-        grafico->cifre[0] = 5;
+    grafico->titolo = testi.titolo;
+    grafico->titoloCategorie = testi.titoloCategorie;
+    grafico->titoloValori = testi.titoloValori;
+    grafico->serie = testi.serie;
+    for (int s = 0; s < MAX_SERIE; ++s) {
+        grafico->nomiSerie[s] = testi.nomiSerie[s];
+        grafico->cifre[s] = testi.cifre[s];
     }
 }
 
