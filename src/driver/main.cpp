@@ -1,3 +1,31 @@
 #include "driver/esecuzione.h"
 
+#ifdef _WIN32
+#include "piattaforma/avvio.h"
+#include "piattaforma/console.h"
+#include "piattaforma/memoria.h"
+#include "piattaforma/uscita.h"
+
+// Windows gives the command line in UTF-16 here: a file named with any
+// letter reaches the program, not only with those of the ANSI code page.
+// Double-clicked in Explorer, the program is alone in a console window that
+// closes when it ends: the usage screen then waits for Enter to be read.
+int wmain(int argc, wchar_t** argv) {
+    char** argomenti = ArgomentiDaWindows(argc, argv);
+    if (!argomenti) {
+        Scrivi(ERRORI, MANCANZA_MEMORIA);
+        ChiudiUscita();
+        return STATO_ERRORE;
+    }
+    int stato = EseguiTabulon(argc, argomenti);
+    if (argc < 2 && SoloNellaConsole()) {
+        Scrivi(USCITA, "\nPremere Invio per chiudere la finestra.");
+        ChiudiUscita();
+        AttendiInvio();
+    }
+    LiberaArgomenti(argomenti);
+    return stato;
+}
+#else
 int main(int argc, char** argv) { return EseguiTabulon(argc, argv); }
+#endif

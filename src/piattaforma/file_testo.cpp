@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "piattaforma/percorsi.h"
+
 namespace {
 long bloccoInErrore = 0;
 
@@ -37,7 +39,7 @@ void SaltaSegnoOrdineByte(FileTesto* file) {
 }  // namespace
 
 int ApriFileTesto(FileTesto* file, const char* nome) {
-    file->flusso = std::fopen(nome, "rb");
+    file->flusso = ApriFile(nome, "rb");
     file->nome = nome;
     file->posizione = file->riempiti = 0;
     file->semplice = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "piattaforma/console.h"
 #include "piattaforma/numeri.h"
 
 namespace {
@@ -14,7 +15,7 @@ bool persa = false;
 
 void Svuota() {
     if (occupati == 0) return;
-    if (std::fwrite(memoria, 1, occupati, stdout) != occupati) persa = true;
+    if (ScriviFlusso(stdout, memoria, occupati) != occupati) persa = true;
     occupati = 0;
 }
 
@@ -28,7 +29,7 @@ std::size_t erroriOccupati = 0;
 
 void SvuotaErrori() {
     if (erroriOccupati == 0) return;
-    std::fwrite(erroriInAttesa, 1, erroriOccupati, stderr);
+    ScriviFlusso(stderr, erroriInAttesa, erroriOccupati);
     erroriOccupati = 0;
 }
 
@@ -37,7 +38,7 @@ void AccodaErrore(const char* dati, std::size_t lunghezza) {
     std::fflush(stdout);
     if (erroriOccupati + lunghezza > CAPACITA_ERRORI) SvuotaErrori();
     if (lunghezza >= CAPACITA_ERRORI) {
-        std::fwrite(dati, 1, lunghezza, stderr);
+        ScriviFlusso(stderr, dati, lunghezza);
         return;
     }
     std::memcpy(erroriInAttesa + erroriOccupati, dati, lunghezza);
@@ -73,7 +74,7 @@ void Accoda(const char* dati, std::size_t lunghezza) {
     SvuotaErrori();
     if (lunghezza >= CAPACITA) {
         Svuota();
-        if (std::fwrite(dati, 1, lunghezza, stdout) != lunghezza) persa = true;
+        if (ScriviFlusso(stdout, dati, lunghezza) != lunghezza) persa = true;
         return;
     }
     if (occupati + lunghezza > CAPACITA) Svuota();
@@ -114,6 +115,7 @@ void ScriviReale(Flusso flusso, double valore, int cifre) {
 int ChiudiUscita() {
     SvuotaErrori();
     Svuota();
+    ConcludiConsole();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) persa = true;
     return persa ? 0 : 1;
 }

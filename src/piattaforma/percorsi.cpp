@@ -1,0 +1,66 @@
+#include "piattaforma/percorsi.h"
+
+#ifdef _WIN32
+
+#include <windows.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "piattaforma/testo_windows.h"
+
+namespace {
+// The longest name the wide interfaces take, with its terminator.
+constexpr int MAX_NOME = 32768;
+
+struct NomeLargo {
+    wchar_t testo[MAX_NOME];
+};
+NomeLargo primo, secondo;
+
+// 0, with errno set, when the name is empty or does not fit.
+int InLargo(const char* nome, NomeLargo* largo) {
+    std::size_t lunghezza = std::strlen(nome);
+    int unita = lunghezza < MAX_NOME ? LargoDaTesto(nome, static_cast<int>(lunghezza),
+                                                    largo->testo, MAX_NOME - 1)
+                                     : 0;
+    if (unita == 0) {
+        errno = lunghezza == 0 ? ENOENT : ENAMETOOLONG;
+        return 0;
+    }
+    largo->testo[unita] = L'\0';
+    return 1;
+}
+}  // namespace
+
+std::FILE* ApriFile(const char* nome, const char* modo) {
+    wchar_t modoLargo[8];
+    std::size_t i = 0;
+    for (; modo[i] && i + 1 < sizeof modoLargo / sizeof modoLargo[0]; ++i)
+        modoLargo[i] = static_cast<unsigned char>(modo[i]);
+    modoLargo[i] = L'\0';
+    if (!InLargo(nome, &primo)) return nullptr;
+    return _wfopen(primo.testo, modoLargo);
+}
+
+int RinominaFile(const char* vecchio, const char* nuovo) {
+    if (!InLargo(vecchio, &primo) || !InLargo(nuovo, &secondo)) return 0;
+    return MoveFileExW(primo.testo, secondo.testo, MOVEFILE_REPLACE_EXISTING) ? 1 : 0;
+}
+
+int CancellaFile(const char* nome) {
+    if (!InLargo(nome, &primo)) return 0;
+    return _wremove(primo.testo) == 0;
+}
+
+#else
+
+std::FILE* ApriFile(const char* nome, const char* modo) { return std::fopen(nome, modo); }
+
+int RinominaFile(const char* vecchio, const char* nuovo) {
+    return std::rename(vecchio, nuovo) == 0;
+}
+
+int CancellaFile(const char* nome) { return std::remove(nome) == 0; }
+
+#endif
