@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "controllo/controllo.h"
 #include "driver/aiuto.h"
 #include "driver/opzioni.h"
 #include "driver/tabelle.h"
@@ -74,6 +75,7 @@ int EseguiTabulon(int argc, char** argv) {
     int quanti = argc - primo - 1;
     char** tabelle = argv + primo + 1;
     if (!ControllaArgomentiTabelle(quanti, tabelle)) return Concludi(STATO_ERRORE);
+    if (opzioni.controlla) return Concludi(EseguiControllo(argv[primo]));
     if (!LeggiTorneo(argv[primo])) return Concludi(STATO_ERRORE);
     if (!ApriScrittura(DestinazioneScrittura{opzioni.formato, opzioni.uscita, opzioni.titolo,
                                              !opzioni.senzaGrafici})) {

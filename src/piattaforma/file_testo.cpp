@@ -44,6 +44,8 @@ int ApriFileTesto(FileTesto* file, const char* nome) {
     file->posizione = file->riempiti = 0;
     file->semplice = 0;
     file->finito = file->errore = 0;
+    file->ctrlZ = 0;
+    file->dopoCtrlZ = 0;
     file->blocchiLetti = 0;
     if (!file->flusso) return 0;
     RiempiBlocco(file);
@@ -87,6 +89,8 @@ int LeggiLineaTesto(FileTesto* file, char* testo, int capacita) {
         if (byte == RITORNO_CARRELLO) continue;
         if (byte == CTRL_Z) {
             file->finito = 1;
+            file->ctrlZ = 1;
+            file->dopoCtrlZ = file->posizione;
             file->posizione = file->riempiti;
             break;
         }
@@ -101,6 +105,35 @@ int LeggiLineaTesto(FileTesto* file, char* testo, int capacita) {
 void ChiudiFileTesto(FileTesto* file) {
     if (file->flusso) std::fclose(file->flusso);
     file->flusso = nullptr;
+}
+
+namespace {
+struct ContoRighe {
+    long righe;
+    int testo;  // the line in hand holds more than blanks
+};
+
+void ContaRighe(ContoRighe* conto, const unsigned char* dati, std::size_t quanti) {
+    for (std::size_t i = 0; i < quanti; ++i) {
+        const unsigned char c = dati[i];
+        if (c == '\n') {
+            conto->righe += conto->testo;
+            conto->testo = 0;
+        } else if (c != ' ' && (c < '\t' || c > '\r') && c != CTRL_Z) {
+            conto->testo = 1;
+        }
+    }
+}
+}  // namespace
+
+long ContaRigheDopoCtrlZ(FileTesto* file) {
+    if (!file->ctrlZ) return 0;
+    ContoRighe conto = {0, 0};
+    ContaRighe(&conto, file->blocco + file->dopoCtrlZ, file->riempiti - file->dopoCtrlZ);
+    for (std::size_t n; file->flusso && (n = std::fread(file->blocco, 1, sizeof file->blocco, file->flusso)) > 0;)
+        ContaRighe(&conto, file->blocco, n);
+    file->riempiti = file->posizione = 0;
+    return conto.righe + conto.testo;
 }
 
 void ImpostaErroreLettura(long blocco) { bloccoInErrore = blocco; }

@@ -17,6 +17,8 @@ struct FileTesto {
     std::size_t riempiti;
     int semplice;  // the block holds neither a carriage return nor a Ctrl-Z
     int finito;  // end of file or Ctrl-Z reached
+    int ctrlZ;   // a Ctrl-Z ended the file
+    std::size_t dopoCtrlZ;  // where the block goes on after that Ctrl-Z
     int errore;  // a read failed
     long blocchiLetti;
 };
@@ -28,6 +30,10 @@ int ApriFileTesto(FileTesto* file, const char* nome);
 // the number of bytes stored, 0 at the end of the file or after a read error.
 int LeggiLineaTesto(FileTesto* file, char* testo, int capacita);
 void ChiudiFileTesto(FileTesto* file);
+
+// After a Ctrl-Z has ended the file: the number of lines after it that hold
+// anything but blanks, counting the rest of the Ctrl-Z's own line as one.
+long ContaRigheDopoCtrlZ(FileTesto* file);
 
 // Failure injection for tests: from now on, reading the block numbered
 // `blocco` (from 1, counted per opened file) fails as a disk error would.

@@ -2,8 +2,13 @@
 // and compares standard output, standard error and exit status byte for byte.
 // The format of a family is described in tests/casi/README.md.
 //
-// casi_e2e [--prefisso CMD] [--crlf] [--filtro TESTO] [--stampa]
+// casi_e2e [--prefisso CMD] [--crlf] [--filtro TESTO] [--stampa] [--primo-errore]
 //          <programma> <sorgenti> <file.casi>...
+//
+// --primo-errore runs each case's results file (its first argument) once more
+// with --controlla and checks the report against the case's own run: the
+// report's first fault is byte for byte the message the run stopped at, and a
+// file the run accepts has no fault in the report.
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -55,6 +60,7 @@ struct Opzioni {
     std::string filtro;
     bool crlf = false;
     bool stampa = false;
+    bool primoErrore = false;
     std::string programma;
     std::string sorgenti;
     std::vector<std::string> famiglie;
@@ -574,7 +580,8 @@ void RistampaCaso(std::ostream& out, const Caso& caso, const Esito& e, bool crlf
 // ---------------------------------------------------------------- main
 
 const char* const USO =
-    "uso: casi_e2e [--prefisso CMD] [--crlf] [--filtro TESTO] [--stampa] <programma> <sorgenti> <file.casi>...";
+    "uso: casi_e2e [--prefisso CMD] [--crlf] [--filtro TESTO] [--stampa] [--primo-errore] <programma> <sorgenti> "
+    "<file.casi>...";
 
 Opzioni LeggiOpzioni(int argc, char** argv) {
     Opzioni o;
@@ -588,6 +595,7 @@ Opzioni LeggiOpzioni(int argc, char** argv) {
         else if (opzione == "--filtro") o.filtro = argv[++i];
         else if (opzione == "--crlf") o.crlf = true;
         else if (opzione == "--stampa") o.stampa = true;
+        else if (opzione == "--primo-errore") o.primoErrore = true;
         else throw std::invalid_argument("opzione sconosciuta " + opzione);
     }
     if (argc - i < 3) throw std::invalid_argument("mancano argomenti");
@@ -606,6 +614,83 @@ std::vector<Caso> LeggiCasiScelti(const Opzioni& o) {
         for (Caso& caso : LeggiFamiglia(famiglia, o.sorgenti))
             if (caso.titolo.find(o.filtro) != std::string::npos) scelti.push_back(std::move(caso));
     return scelti;
+}
+
+// ---------------------------------------------------------------- --primo-errore
+
+const std::string INTERROTTA = "\nEsecuzione interrotta.\n";
+const std::string SEI_GIOCATORI = "Attenzione: nella squadra '";
+
+// The fault a run stopped at: its standard error without the closing words
+// and without the six-player warnings of the teams closed before it.
+std::string ErroreDellaCorsa(const std::string& errori) {
+    std::string messaggio = errori.substr(0, errori.size() - INTERROTTA.size());
+    while (IniziaCon(messaggio, SEI_GIOCATORI.c_str())) {
+        std::size_t fine = 0;
+        for (int righe = 0; righe < 3 && fine != std::string::npos; ++righe)
+            fine = messaggio.find('\n', fine) + 1;
+        messaggio.erase(0, fine);
+    }
+    return messaggio;
+}
+
+// Where the report's first fault begins: the first line that opens a fault.
+std::size_t PrimoErroreDelRapporto(const std::string& rapporto) {
+    for (std::size_t inizio = 0; inizio < rapporto.size();) {
+        if (IniziaCon(rapporto.substr(inizio, 6), "Errore")) return inizio;
+        const std::size_t fine = rapporto.find('\n', inizio);
+        if (fine == std::string::npos) break;
+        inizio = fine + 1;
+    }
+    return std::string::npos;
+}
+
+// Empty when the check agrees with the case's own run.
+std::string ConfrontaControllo(const Esito& corsa, const Esito& controllo) {
+    const bool fermata = corsa.stato == 20 && corsa.errori.size() >= INTERROTTA.size() &&
+                         corsa.errori.compare(corsa.errori.size() - INTERROTTA.size(), INTERROTTA.size(),
+                                              INTERROTTA) == 0;
+    if (fermata) {
+        const std::string atteso = ErroreDellaCorsa(corsa.errori);
+        const std::size_t primo = PrimoErroreDelRapporto(controllo.uscita);
+        if (controllo.stato != 20) return "il controllo esce con " + std::to_string(controllo.stato);
+        if (primo == std::string::npos || controllo.uscita.compare(primo, atteso.size(), atteso) != 0)
+            return "il primo errore del controllo non e' \"" + Visibile(atteso) + "\": rapporto \"" +
+                   Visibile(controllo.uscita) + "\"";
+        return "";
+    }
+    if (corsa.stato == 0) {
+        if (controllo.stato != 0 || controllo.uscita.find("; 0 errori, ") == std::string::npos)
+            return "file accettato, ma il controllo trova errori: \"" + Visibile(controllo.uscita) + "\"";
+        return "";
+    }
+    if (controllo.stato != corsa.stato || controllo.errori != corsa.errori)
+        return "il controllo non da' lo stesso errore: \"" + Visibile(controllo.errori) + "\"";
+    return "";
+}
+
+// The case's results file, checked whole.
+Caso CasoDiControllo(const Caso& caso) {
+    Caso controllo = caso;
+    controllo.argomenti = {"--controlla", "--", caso.argomenti[0]};
+    return controllo;
+}
+
+int ConfrontaCasi(const std::vector<Caso>& casi, const Opzioni& o) {
+    int falliti = 0, confrontati = 0;
+    for (const Caso& caso : casi) {
+        if (caso.argomenti.empty() || IniziaCon(caso.argomenti[0], "-") || caso.argomenti[0] == "?" ||
+            caso.argomenti[0] == "/?" || caso.argomenti[0] == "/h" || caso.argomenti[0] == "/H")
+            continue;
+        ++confrontati;
+        const std::string fallimento = ConfrontaControllo(EseguiCaso(caso, o), EseguiCaso(CasoDiControllo(caso), o));
+        if (!fallimento.empty()) {
+            std::cout << caso.famiglia << ":" << caso.linea << ": " << caso.titolo << ": " << fallimento << std::endl;
+            ++falliti;
+        }
+    }
+    std::cout << confrontati << " file confrontati con il controllo, " << falliti << " falliti" << std::endl;
+    return falliti;
 }
 
 // Returns the number of failed cases; under --stampa, of the cases whose run
@@ -637,6 +722,7 @@ int main(int argc, char** argv) {
     try {
         const Opzioni o = LeggiOpzioni(argc, argv);
         const std::vector<Caso> casi = LeggiCasiScelti(o);
+        if (o.primoErrore) return ConfrontaCasi(casi, o) == 0 ? 0 : 1;
         const int falliti = EseguiCasi(casi, o);
         if (!o.stampa) std::cout << casi.size() << " casi, " << falliti << " falliti" << std::endl;
         return falliti == 0 ? 0 : 1;

@@ -1,0 +1,208 @@
+#include "controllo/avvisi_linea.h"
+
+#include <cstdint>
+
+#include "piattaforma/scansione.h"
+
+namespace {
+enum FormaCampo { CAMPO_PAROLA, CAMPO_INTERO, CAMPO_REALE };
+
+struct Campo {
+    FormaCampo forma;
+    int capienza;  // of a word
+    const char* nome;
+};
+
+// The fields in the reader's order, named as its messages name them.
+const Campo CAMPI_SQUADRA[] = {
+    {CAMPO_PAROLA, LUNG_TESTO, "Squadra"},  {CAMPO_PAROLA, LUNG_TESTO, "Provenienza"},
+    {CAMPO_INTERO, 0, "Avanzamento"},       {CAMPO_PAROLA, LUNG_TESTO, "Master"},
+    {CAMPO_PAROLA, LUNG_TESTO, "Aiutomaster"},
+};
+const Campo CAMPI_GIOCATORE[] = {
+    {CAMPO_PAROLA, LUNG_TESTO, "Cognome"},      {CAMPO_PAROLA, LUNG_TESTO, "Nome"},
+    {CAMPO_REALE, 0, "Interpretazione"},        {CAMPO_REALE, 0, "Qualita'"},
+    {CAMPO_REALE, 0, "Comportamento"},          {CAMPO_PAROLA, LUNG_CLASSE, "Classe"},
+    {CAMPO_INTERO, 0, "Avanzamento personale"},
+};
+constexpr int CAMPI_SQUADRA_N = 5;
+constexpr int CAMPI_GIOCATORE_N = 7;
+constexpr std::size_t CITAZIONE_MASSIMA = 40;
+
+struct Esame {
+    const LineaLetta* linea;
+    void (*avvisa)(void*, const TestoDiagnosi&);
+    void* contesto;
+    int specifici;  // warnings that already explain what follows on the line
+};
+
+int ESeparatore(char c) { return c == '\0' || EUnoSpazio(c); }
+int ECifra(char c) { return c >= '0' && c <= '9'; }
+int EContinuazioneUtf8(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+const char* SaltaSpazi(const char* p) {
+    while (EUnoSpazio(*p)) ++p;
+    return p;
+}
+
+// The word from p, quoted, shortened past CITAZIONE_MASSIMA bytes.
+void AggiungiCitazione(TestoDiagnosi* t, const char* p) {
+    std::size_t n = 0;
+    while (!ESeparatore(p[n])) ++n;
+    AggiungiTesto(t, "'");
+    AggiungiBlocco(t, p, n < CITAZIONE_MASSIMA ? n : CITAZIONE_MASSIMA);
+    AggiungiTesto(t, n > CITAZIONE_MASSIMA ? "...'" : "'");
+}
+
+void AggiungiCampo(TestoDiagnosi* t, const Campo& campo) {
+    AggiungiTesto(t, "il campo ");
+    AggiungiTesto(t, campo.nome);
+}
+
+void Avvisa(Esame* e, TestoDiagnosi* t) {
+    ChiudiAvviso(t, e->linea->testo);
+    e->avvisa(e->contesto, *t);
+}
+
+void AvvisoVirgola(Esame* e, const Campo& campo, const char* inizio, const char* virgola) {
+    TestoDiagnosi t{};
+    IniziaAvviso(&t, e->linea->numero);
+    AggiungiCampo(&t, campo);
+    AggiungiTesto(&t, " e' scritto con la virgola (");
+    const char* fine = virgola + 1;
+    while (ECifra(*fine)) ++fine;
+    AggiungiBlocco(&t, inizio, static_cast<std::size_t>(fine - inizio));
+    AggiungiTesto(&t, "): il programma legge ");
+    AggiungiBlocco(&t, inizio, static_cast<std::size_t>(virgola - inizio));
+    AggiungiTesto(&t, " e prende '");
+    AggiungiBlocco(&t, virgola, static_cast<std::size_t>(fine - virgola));
+    AggiungiTesto(&t, "' come campo seguente; i decimali si scrivono con il punto (");
+    AggiungiBlocco(&t, inizio, static_cast<std::size_t>(virgola - inizio));
+    AggiungiTesto(&t, ".");
+    AggiungiBlocco(&t, virgola + 1, static_cast<std::size_t>(fine - virgola - 1));
+    AggiungiTesto(&t, ")");
+    Avvisa(e, &t);
+    e->specifici = 1;
+}
+
+void AvvisoFrazione(Esame* e, const Campo& campo, const char* inizio, const char* punto) {
+    TestoDiagnosi t{};
+    IniziaAvviso(&t, e->linea->numero);
+    AggiungiCampo(&t, campo);
+    AggiungiTesto(&t, " ha dei decimali (");
+    const char* fine = punto + 1;
+    while (ECifra(*fine)) ++fine;
+    AggiungiBlocco(&t, inizio, static_cast<std::size_t>(fine - inizio));
+    AggiungiTesto(&t, "): il programma legge ");
+    AggiungiBlocco(&t, inizio, static_cast<std::size_t>(punto - inizio));
+    AggiungiTesto(&t, " e prende '");
+    AggiungiBlocco(&t, punto, static_cast<std::size_t>(fine - punto));
+    AggiungiTesto(&t, "' come campo seguente; l'avanzamento e' un numero intero");
+    Avvisa(e, &t);
+    e->specifici = 1;
+}
+
+void AvvisoParolaLunga(Esame* e, const Campo& campo, const char* inizio, const char* resto,
+                       int ultimo) {
+    TestoDiagnosi t{};
+    IniziaAvviso(&t, e->linea->numero);
+    AggiungiCampo(&t, campo);
+    AggiungiTesto(&t, " ha piu' di ");
+    AggiungiIntero(&t, campo.capienza);
+    AggiungiTesto(&t, " caratteri: il programma tiene '");
+    AggiungiBlocco(&t, inizio, static_cast<std::size_t>(resto - inizio));
+    AggiungiTesto(&t, "' e ");
+    AggiungiTesto(&t, ultimo ? "non legge il resto, " : "prende il resto, ");
+    AggiungiCitazione(&t, resto);
+    AggiungiTesto(&t, ultimo ? "; accorciarlo" : ", come campo seguente; accorciarlo");
+    Avvisa(e, &t);
+    e->specifici = 1;
+}
+
+void AvvisoCarattereTagliato(Esame* e, const Campo& campo) {
+    TestoDiagnosi t{};
+    IniziaAvviso(&t, e->linea->numero);
+    AggiungiCampo(&t, campo);
+    AggiungiTesto(&t, " e' tagliato a ");
+    AggiungiIntero(&t, campo.capienza);
+    AggiungiTesto(&t, " byte nel mezzo di un carattere accentato (UTF-8): il testo tenuto finisce "
+                      "con un carattere spezzato; accorciarlo");
+    Avvisa(e, &t);
+}
+
+// Words where nothing more is read: after the last field, or (on a player
+// line) where the personal advancement should be.
+void AvvisoParoleInPiu(Esame* e, const char* resto, int letti, int tutti) {
+    TestoDiagnosi t{};
+    IniziaAvviso(&t, e->linea->numero);
+    if (letti == tutti) {
+        AggiungiTesto(&t, "dopo l'ultimo campo c'e' ancora ");
+        AggiungiCitazione(&t, resto);
+        AggiungiTesto(&t, ", che il programma non legge: forse ");
+        if (e->linea->tipo == LINEA_GIOCATORE) AggiungiTesto(&t, "due giocatori sulla stessa riga, o ");
+        AggiungiTesto(&t, "un nome con uno spazio al posto di '_'");
+    } else {
+        AggiungiTesto(&t, "al posto dell'avanzamento personale c'e' ");
+        AggiungiCitazione(&t, resto);
+        AggiungiTesto(&t, ", che non e' un numero: forse la classe ha uno spazio al posto di '_'; "
+                          "il giocatore prende l'avanzamento della squadra");
+    }
+    Avvisa(e, &t);
+}
+
+// One field: 1 when it was read, as the reader reads it.
+int EsaminaCampo(Esame* e, const Campo& campo, const char** cursore, int ultimo) {
+    const char* inizio = SaltaSpazi(*cursore);
+    if (campo.forma == CAMPO_PAROLA) {
+        char parola[LUNG_TESTO + 1];
+        if (!ScandisciParola(cursore, parola, campo.capienza)) return 0;
+        const char* resto = *cursore;
+        if (!ESeparatore(*resto)) {
+            AvvisoParolaLunga(e, campo, inizio, resto, ultimo);
+            if (EContinuazioneUtf8(*resto) && static_cast<unsigned char>(resto[-1]) >= 0x80)
+                AvvisoCarattereTagliato(e, campo);
+        }
+        return 1;
+    }
+    if (campo.forma == CAMPO_INTERO) {
+        std::int32_t valore;
+        if (!ScandisciIntero(cursore, &valore)) return 0;
+        const char* dopo = *cursore;
+        if (*dopo == '.' && ECifra(dopo[1])) AvvisoFrazione(e, campo, inizio, dopo);
+        if (*dopo == ',' && ECifra(dopo[1])) AvvisoVirgola(e, campo, inizio, dopo);
+        return 1;
+    }
+    double valore;
+    if (!ScandisciReale(cursore, &valore)) return 0;
+    const char* dopo = *cursore;
+    if (*dopo == ',' && ECifra(dopo[1])) AvvisoVirgola(e, campo, inizio, dopo);
+    return 1;
+}
+}  // namespace
+
+void IniziaAvviso(TestoDiagnosi* t, long long linea) {
+    AggiungiTesto(t, "Avviso alla linea ");
+    AggiungiIntero(t, linea);
+    AggiungiTesto(t, ": ");
+}
+
+void ChiudiAvviso(TestoDiagnosi* t, const char* lineaLetta) {
+    AggiungiTesto(t, "\n");
+    AggiungiTesto(t, lineaLetta);
+    AggiungiTesto(t, "\n");
+}
+
+void CercaAvvisiLinea(const LineaLetta& linea, void (*avvisa)(void*, const TestoDiagnosi&),
+                      void* contesto) {
+    if (linea.tipo == LINEA_BIANCA) return;
+    const int squadra = linea.tipo == LINEA_SQUADRA;
+    const Campo* campi = squadra ? CAMPI_SQUADRA : CAMPI_GIOCATORE;
+    const int tutti = squadra ? CAMPI_SQUADRA_N : CAMPI_GIOCATORE_N;
+    Esame e = {&linea, avvisa, contesto, 0};
+    const char* cursore = linea.testo + squadra;
+    int letti = 0;
+    while (letti < tutti && EsaminaCampo(&e, campi[letti], &cursore, letti == tutti - 1)) ++letti;
+    const char* resto = SaltaSpazi(cursore);
+    if (*resto && linea.accettata && !e.specifici && (letti == tutti || !squadra))
+        AvvisoParoleInPiu(&e, resto, letti, tutti);
+}

@@ -1,0 +1,15 @@
+// The warnings about one line that need nothing but the line: words after its
+// last field, a decimal comma, a word longer than its field, a UTF-8
+// character cut by a field's capacity, an advancement with a fraction.
+#pragma once
+
+#include "torneo/diagnosi.h"
+
+// Calls `avvisa` with the whole text of every warning about the line.
+void CercaAvvisiLinea(const LineaLetta& linea, void (*avvisa)(void* contesto, const TestoDiagnosi& testo),
+                      void* contesto);
+
+// "Avviso alla linea N: " and, to close, a line end and the line as read
+// followed by one more line end, as the reader's own messages show it.
+void IniziaAvviso(TestoDiagnosi* t, long long linea);
+void ChiudiAvviso(TestoDiagnosi* t, const char* lineaLetta);

@@ -1,0 +1,309 @@
+#include "controllo/controllo.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "controllo/avvisi_linea.h"
+#include "controllo/classi.h"
+#include "controllo/non_testo.h"
+#include "controllo/nomi.h"
+#include "controllo/rapporto.h"
+#include "piattaforma/file_testo.h"
+#include "piattaforma/memoria.h"
+#include "piattaforma/uscita.h"
+#include "torneo/lettore.h"
+
+namespace {
+constexpr int STATO_PULITO = 0;
+constexpr int STATO_ERRATO = 20;
+constexpr std::size_t CAPACITA_PEZZO = 256;
+
+// The sink of the check: its Diagnostica comes first, so that the reader's
+// pointer to it is a pointer to the whole.
+struct Controllo {
+    Diagnostica base;
+    Rapporto rapporto;
+    ConteggiControllo conteggi;
+    ElencoNomi giocatori;
+    ElencoNomi squadre;
+    ElencoClassi classi;
+    long long ultimaLinea;  // the last line the reader has handled
+    // The last piece read filled the reader's buffer without its line feed:
+    // the line goes on in the next piece.
+    int spezzata;
+    int seguito;  // the last piece was itself the rest of a longer line
+    char pezzo[CAPACITA_PEZZO];
+    long long lineaPezzo;
+    char ultimo[CAPACITA_PEZZO];  // the last piece read
+};
+
+Controllo* DiControllo(Diagnostica* d) { return reinterpret_cast<Controllo*>(d); }
+
+void Aggiungi(Controllo* c, TipoDiagnosi tipo, long long posizione, int dopo, const TestoDiagnosi& t) {
+    AggiungiAlRapporto(&c->rapporto, tipo, posizione, dopo, t.testo, t.lunghezza);
+}
+
+void AggiungiAvvisoLinea(void* contesto, const TestoDiagnosi& t) {
+    Controllo* c = static_cast<Controllo*>(contesto);
+    Aggiungi(c, DIAGNOSI_AVVISO, c->ultimaLinea, 0, t);
+}
+
+int Ricevi(Diagnostica* d, const Diagnosi& diagnosi) {
+    Controllo* c = DiControllo(d);
+    TestoDiagnosi t{};
+    AggiungiBlocco(&t, diagnosi.testo, diagnosi.lunghezza);
+    // A team's size has no line of its own in its text: the check names it.
+    const int squadra = std::strncmp(diagnosi.testo, "Errore nella squadra", 20) == 0 ||
+                        std::strncmp(diagnosi.testo, "Attenzione: nella squadra", 25) == 0;
+    if (squadra && diagnosi.linea > 0) {
+        AggiungiTesto(&t, "(squadra della linea ");
+        AggiungiIntero(&t, diagnosi.linea);
+        AggiungiTesto(&t, ")\n");
+    }
+    // Found while the reader is at the line after the last handled one, or
+    // past the end of the file.
+    Aggiungi(c, diagnosi.tipo, c->ultimaLinea + 1, 0, t);
+    return !c->rapporto.esaurito;
+}
+
+void AvvisoRigaLunga(Controllo* c) {
+    TestoDiagnosi t{};
+    IniziaAvviso(&t, c->lineaPezzo);
+    AggiungiTesto(&t, "la linea e' piu' lunga di 254 caratteri: il resto e' letto come una linea a se', "
+                      "la ");
+    AggiungiIntero(&t, c->lineaPezzo + 1);
+    AggiungiTesto(&t, ", e ogni linea dopo ha un numero in piu' nei messaggi; accorciarla");
+    ChiudiAvviso(&t, c->pezzo);
+    Aggiungi(c, DIAGNOSI_AVVISO, c->lineaPezzo, 1, t);
+}
+
+void SeguiPezzi(Controllo* c, const LineaLetta& linea) {
+    if (c->spezzata && !c->seguito) AvvisoRigaLunga(c);
+    c->seguito = c->spezzata;
+    const std::size_t lunghezza = std::strlen(linea.testo);
+    c->spezzata = lunghezza == CAPACITA_PEZZO - 1 && linea.testo[lunghezza - 1] != '\n';
+    if (c->spezzata && !c->seguito) {
+        std::memcpy(c->pezzo, linea.testo, lunghezza + 1);
+        c->lineaPezzo = linea.numero;
+    }
+}
+
+void AggiungiNomeVisibile(TestoDiagnosi* t, const char* nome) {
+    for (; *nome; ++nome) AggiungiBlocco(t, *nome == '_' ? " " : nome, 1);
+}
+
+void AvvisoDoppione(Controllo* c, const LineaLetta& linea, const VoceNome& prima) {
+    TestoDiagnosi t{};
+    IniziaAvviso(&t, linea.numero);
+    if (linea.tipo == LINEA_GIOCATORE) {
+        AggiungiTesto(&t, "il giocatore '");
+        AggiungiNomeVisibile(&t, linea.giocatore->nome);
+        AggiungiTesto(&t, " ");
+        AggiungiNomeVisibile(&t, linea.giocatore->cognome);
+        AggiungiTesto(&t, "' e' gia' alla linea ");
+        AggiungiIntero(&t, prima.linea);
+        if (prima.gruppo == linea.squadra) {
+            AggiungiTesto(&t, ", nella stessa squadra: forse e' scritto due volte");
+        } else {
+            AggiungiTesto(&t, ", nella squadra '");
+            AggiungiNomeVisibile(&t, static_cast<const Squadra*>(prima.gruppo)->nome);
+            AggiungiTesto(&t, "': forse e' scritto in due squadre");
+        }
+    } else {
+        AggiungiTesto(&t, "la squadra '");
+        AggiungiNomeVisibile(&t, linea.squadra->nome);
+        AggiungiTesto(&t, "' e' gia' alla linea ");
+        AggiungiIntero(&t, prima.linea);
+        AggiungiTesto(&t, ": forse e' scritta due volte, o due squadre hanno lo stesso nome");
+    }
+    ChiudiAvviso(&t, linea.testo);
+    Aggiungi(c, DIAGNOSI_AVVISO, linea.numero, 0, t);
+}
+
+int SegnaMemoriaEsaurita(Controllo* c) {
+    c->rapporto.esaurito = 1;
+    return 0;
+}
+
+void CercaDoppioni(Controllo* c, const LineaLetta& linea) {
+    VoceNome nome{};
+    nome.linea = linea.numero;
+    ElencoNomi* elenco;
+    if (linea.tipo == LINEA_GIOCATORE) {
+        if (!linea.giocatore || linea.campi < 2) return;
+        nome.primo = linea.giocatore->cognome;
+        nome.secondo = linea.giocatore->nome;
+        nome.gruppo = linea.squadra;
+        elenco = &c->giocatori;
+    } else {
+        if (linea.campi < 1) return;
+        nome.primo = linea.squadra->nome;
+        elenco = &c->squadre;
+    }
+    const VoceNome* prima;
+    if (!RegistraNome(elenco, nome, &prima)) {
+        SegnaMemoriaEsaurita(c);
+        return;
+    }
+    if (prima) AvvisoDoppione(c, linea, *prima);
+}
+
+void Esamina(Diagnostica* d, const LineaLetta& linea) {
+    Controllo* c = DiControllo(d);
+    c->ultimaLinea = linea.numero;
+    std::memcpy(c->ultimo, linea.testo, std::strlen(linea.testo) + 1);
+    SeguiPezzi(c, linea);
+    if (linea.tipo == LINEA_BIANCA) return;
+    if (linea.tipo == LINEA_SQUADRA) ++c->conteggi.squadre;
+    else ++c->conteggi.giocatori;
+    CercaAvvisiLinea(linea, AggiungiAvvisoLinea, c);
+    if (linea.tipo == LINEA_GIOCATORE && !linea.squadra) return;
+    CercaDoppioni(c, linea);
+    if (linea.tipo == LINEA_GIOCATORE && linea.campi >= 6 &&
+        !RegistraClasse(&c->classi, linea.giocatore->classe, linea.numero))
+        SegnaMemoriaEsaurita(c);
+}
+
+void AvvisoCtrlZ(Controllo* c, FileTesto* file) {
+    const long righe = ContaRigheDopoCtrlZ(file);
+    if (righe < 1) return;
+    // The Ctrl-Z stands on the last line read when that line has no line
+    // feed; otherwise it opens a line that was never read.
+    const std::size_t lunghezza = std::strlen(c->ultimo);
+    const int sullUltima = lunghezza > 0 && c->ultimo[lunghezza - 1] != '\n';
+    const long long linea = sullUltima ? c->ultimaLinea : c->ultimaLinea + 1;
+    TestoDiagnosi t{};
+    IniziaAvviso(&t, linea);
+    AggiungiTesto(&t, "un carattere Ctrl-Z (byte 26) chiude qui il file: ");
+    if (righe == 1) {
+        AggiungiTesto(&t, "la riga che segue non viene letta");
+    } else {
+        AggiungiTesto(&t, "le ");
+        AggiungiIntero(&t, righe);
+        AggiungiTesto(&t, " righe che seguono non vengono lette");
+    }
+    AggiungiTesto(&t, "; toglierlo");
+    ChiudiAvviso(&t, sullUltima ? c->ultimo : "");
+    // Before what the end of the file brought: it explains it.
+    Aggiungi(c, DIAGNOSI_AVVISO, linea, sullUltima ? 0 : -1, t);
+}
+
+// A class used once that is likely a misspelling: known only at the end, and
+// shown with its line, which is read again from the file.
+struct ClasseSospetta {
+    long long linea;
+    const VoceClasse* sola;
+    const VoceClasse* probabile;
+};
+
+struct Sospette {
+    ClasseSospetta* voci;
+    std::size_t quante, capienza;
+    int esaurito;
+};
+
+void RaccogliSospetta(void* contesto, const VoceClasse& sola, const VoceClasse& probabile) {
+    Sospette* s = static_cast<Sospette*>(contesto);
+    if (s->quante == s->capienza) {
+        const std::size_t capienza = s->capienza ? s->capienza * 2 : 16;
+        ClasseSospetta* voci = static_cast<ClasseSospetta*>(Alloca(capienza, sizeof(ClasseSospetta)));
+        if (!voci) {
+            s->esaurito = 1;
+            return;
+        }
+        if (s->voci) std::memcpy(voci, s->voci, s->quante * sizeof(ClasseSospetta));
+        Libera(s->voci);
+        s->voci = voci;
+        s->capienza = capienza;
+    }
+    s->voci[s->quante++] = ClasseSospetta{sola.linea, &sola, &probabile};
+}
+
+bool PrimaLinea(const ClasseSospetta& a, const ClasseSospetta& b) { return a.linea < b.linea; }
+
+void AvvisoClasse(Controllo* c, const ClasseSospetta& s, const char* lineaLetta) {
+    TestoDiagnosi t{};
+    IniziaAvviso(&t, s.linea);
+    AggiungiTesto(&t, "la classe '");
+    AggiungiTesto(&t, s.sola->classe);
+    AggiungiTesto(&t, "' e' solo qui: forse e' '");
+    AggiungiTesto(&t, s.probabile->classe);
+    AggiungiTesto(&t, "', come per altri ");
+    AggiungiIntero(&t, s.probabile->conta);
+    AggiungiTesto(&t, " giocatori");
+    ChiudiAvviso(&t, lineaLetta);
+    Aggiungi(c, DIAGNOSI_AVVISO, s.linea, 1, t);
+}
+
+// The lines of the suspect classes, read again in one pass over the file.
+void AvvisiClassi(Controllo* c, const char* nome) {
+    Sospette s{};
+    CercaClassiSimili(&c->classi, RaccogliSospetta, &s);
+    if (s.esaurito) SegnaMemoriaEsaurita(c);
+    if (s.quante == 0) return;
+    std::sort(s.voci, s.voci + s.quante, PrimaLinea);
+    static FileTesto file;
+    static char pezzo[CAPACITA_PEZZO];
+    if (ApriFileTesto(&file, nome)) {
+        long long numero = 0;
+        std::size_t prossima = 0;
+        while (prossima < s.quante && LeggiLineaTesto(&file, pezzo, CAPACITA_PEZZO) > 0)
+            for (++numero; prossima < s.quante && s.voci[prossima].linea == numero; ++prossima)
+                AvvisoClasse(c, s.voci[prossima], pezzo);
+        ChiudiFileTesto(&file);
+    }
+    Libera(s.voci);
+}
+
+void ErroreNonTesto(Controllo* c, const char* nome, const char* aspetto) {
+    TestoDiagnosi t{};
+    AggiungiTesto(&t, "Errore: il file '");
+    AggiungiTesto(&t, nome);
+    AggiungiTesto(&t, "' non e' un file di testo: ");
+    AggiungiTesto(&t, aspetto);
+    AggiungiTesto(&t, ".\nSalvate i risultati come testo semplice: nel programma con cui li avete "
+                      "scritti scegliete\n\"Salva con nome\" e il tipo \"Testo\" (.txt), codifica UTF-8, "
+                      "poi controllate quel file.\n");
+    Aggiungi(c, DIAGNOSI_ERRORE, 0, 0, t);
+}
+
+void Libera(Controllo* c) {
+    LiberaRapporto(&c->rapporto);
+    LiberaNomi(&c->giocatori);
+    LiberaNomi(&c->squadre);
+    LiberaClassi(&c->classi);
+}
+
+void Leggi(Controllo* c, FileTesto* file) {
+    c->base = Diagnostica{Ricevi, Esamina};
+    LeggiDatiCon(file, &c->base);
+    AvvisoCtrlZ(c, file);
+    ChiudiFileTesto(file);
+    AvvisiClassi(c, file->nome);
+    c->conteggi.classi = static_cast<long>(c->classi.usati);
+}
+}  // namespace
+
+int EseguiControllo(const char* nome) {
+    static FileTesto file;
+    if (!ApriFileTesto(&file, nome)) {
+        Scrivi(ERRORI, "Errore nell'apertura del file '");
+        Scrivi(ERRORI, nome);
+        Scrivi(ERRORI, "'.\n");
+        return STATO_ERRATO;
+    }
+    static Controllo controllo;
+    controllo = Controllo{};
+    const char* aspetto = DescriviNonTesto(file.blocco, file.riempiti);
+    if (aspetto) {
+        ErroreNonTesto(&controllo, nome, aspetto);
+        ChiudiFileTesto(&file);
+    } else {
+        Leggi(&controllo, &file);
+    }
+    StampaRapporto(&controllo.rapporto, controllo.conteggi);
+    const int stato = controllo.rapporto.errori > 0 || controllo.rapporto.esaurito ? STATO_ERRATO : STATO_PULITO;
+    LiberaDati();
+    Libera(&controllo);
+    return stato;
+}

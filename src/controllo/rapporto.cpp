@@ -1,0 +1,90 @@
+#include "controllo/rapporto.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "piattaforma/memoria.h"
+#include "piattaforma/uscita.h"
+
+namespace {
+// Grows a block to hold at least `serve` units of `unita` bytes.
+int Cresci(void** blocco, std::size_t* capienza, std::size_t serve, std::size_t unita) {
+    if (serve <= *capienza) return 1;
+    std::size_t nuova = *capienza ? *capienza : 64;
+    while (nuova < serve) nuova *= 2;
+    void* altro = Alloca(nuova, unita);
+    if (!altro) return 0;
+    if (*blocco) std::memcpy(altro, *blocco, *capienza * unita);
+    Libera(*blocco);
+    *blocco = altro;
+    *capienza = nuova;
+    return 1;
+}
+
+bool Prima(const VoceRapporto& a, const VoceRapporto& b) {
+    if (a.posizione != b.posizione) return a.posizione < b.posizione;
+    if (a.dopo != b.dopo) return a.dopo < b.dopo;
+    return a.sequenza < b.sequenza;
+}
+
+void AggiungiConteggio(TestoDiagnosi* t, long n, const char* singolare, const char* plurale) {
+    AggiungiIntero(t, n);
+    AggiungiTesto(t, " ");
+    AggiungiTesto(t, n == 1 ? singolare : plurale);
+}
+}  // namespace
+
+int AggiungiAlRapporto(Rapporto* r, TipoDiagnosi tipo, long long posizione, int dopo,
+                       const char* testo, std::size_t lunghezza) {
+    if (tipo == DIAGNOSI_ERRORE) ++r->errori;
+    else ++r->avvisi;
+    void* voci = r->voci;
+    const int spazioVoci = Cresci(&voci, &r->capienza, r->quante + 1, sizeof(VoceRapporto));
+    r->voci = static_cast<VoceRapporto*>(voci);
+    void* testi = r->testi;
+    const int spazioTesti = spazioVoci && Cresci(&testi, &r->spazio, r->occupati + lunghezza, 1);
+    r->testi = static_cast<char*>(testi);
+    if (!spazioTesti) {
+        r->esaurito = 1;
+        return 0;
+    }
+    std::memcpy(r->testi + r->occupati, testo, lunghezza);
+    r->voci[r->quante] = VoceRapporto{posizione, dopo, static_cast<long>(r->quante), tipo,
+                                      r->occupati, lunghezza};
+    ++r->quante;
+    r->occupati += lunghezza;
+    return 1;
+}
+
+void ComponiRiepilogo(TestoDiagnosi* t, const ConteggiControllo& c, long errori, long avvisi) {
+    AggiungiTesto(t, "Controllo: ");
+    AggiungiConteggio(t, c.squadre, "squadra", "squadre");
+    AggiungiTesto(t, ", ");
+    AggiungiConteggio(t, c.giocatori, "giocatore", "giocatori");
+    AggiungiTesto(t, ", ");
+    AggiungiConteggio(t, c.classi, "classe", "classi");
+    AggiungiTesto(t, "; ");
+    AggiungiConteggio(t, errori, "errore", "errori");
+    AggiungiTesto(t, ", ");
+    AggiungiConteggio(t, avvisi, "avviso", "avvisi");
+    AggiungiTesto(t, ".\n");
+}
+
+void StampaRapporto(Rapporto* r, const ConteggiControllo& conteggi) {
+    if (r->quante > 0) std::sort(r->voci, r->voci + r->quante, Prima);
+    for (std::size_t i = 0; i < r->quante; ++i)
+        ScriviBlocco(USCITA, r->testi + r->voci[i].inizio, r->voci[i].lunghezza);
+    if (r->esaurito) {
+        Scrivi(USCITA, MANCANZA_MEMORIA);
+        Scrivi(USCITA, "Il controllo e' incompleto: la memoria e' finita.\n");
+    }
+    TestoDiagnosi t{};
+    ComponiRiepilogo(&t, conteggi, r->errori + r->esaurito, r->avvisi);
+    ScriviBlocco(USCITA, t.testo, t.lunghezza);
+}
+
+void LiberaRapporto(Rapporto* r) {
+    Libera(r->voci);
+    Libera(r->testi);
+    *r = Rapporto{};
+}

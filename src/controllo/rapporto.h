@@ -1,0 +1,39 @@
+// The report of a check: its faults and warnings kept until the whole file is
+// read, then printed in the order of the lines they are about, with one
+// closing line of counts.
+#pragma once
+
+#include <cstddef>
+
+#include "torneo/diagnosi.h"
+
+struct VoceRapporto {
+    long long posizione;  // the line where it stands in the report
+    int dopo;             // 1: after everything else found at that line
+    long sequenza;        // order of finding
+    TipoDiagnosi tipo;
+    std::size_t inizio, lunghezza;  // of its text in the report's store
+};
+
+struct Rapporto {
+    VoceRapporto* voci;
+    std::size_t quante, capienza;
+    char* testi;
+    std::size_t occupati, spazio;
+    long errori, avvisi;
+    int esaurito;  // memory ran out: some diagnosis was lost
+};
+
+// Keeps a diagnosis at a place of the report. 0 when memory ran out.
+int AggiungiAlRapporto(Rapporto* rapporto, TipoDiagnosi tipo, long long posizione, int dopo,
+                       const char* testo, std::size_t lunghezza);
+
+struct ConteggiControllo {
+    long squadre, giocatori, classi;
+};
+
+// Prints every diagnosis in order on standard output, then the closing line.
+void StampaRapporto(Rapporto* rapporto, const ConteggiControllo& conteggi);
+// "Controllo: 1 squadra, 4 giocatori, ..." for the counts given.
+void ComponiRiepilogo(TestoDiagnosi* t, const ConteggiControllo& conteggi, long errori, long avvisi);
+void LiberaRapporto(Rapporto* rapporto);

@@ -1,0 +1,114 @@
+// The check's own pieces in memory: the exact bytes of the line warnings,
+// the closing line's singulars, the edit distance of classes and what makes a
+// file no text at all.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controllo/avvisi_linea.h"
+#include "controllo/classi.h"
+#include "controllo/non_testo.h"
+#include "controllo/rapporto.h"
+
+namespace {
+void Raccogli(void* contesto, const TestoDiagnosi& t) {
+    static_cast<std::vector<std::string>*>(contesto)->emplace_back(t.testo, t.lunghezza);
+}
+
+std::vector<std::string> Avvisi(const char* testo, TipoLinea tipo, int accettata = 1) {
+    std::vector<std::string> avvisi;
+    const LineaLetta linea = {7, testo, tipo, 0, accettata, nullptr, nullptr};
+    CercaAvvisiLinea(linea, Raccogli, &avvisi);
+    return avvisi;
+}
+
+TEST(AvvisiLinea, EachWarningIsItsExactText) {
+    struct Caso {
+        const char* linea;
+        TipoLinea tipo;
+        const char* avviso;
+    };
+    const Caso casi[] = {
+        {"Rossi Mario 15 12 4 MAGO 7 Bianchi Luca\n", LINEA_GIOCATORE,
+         "Avviso alla linea 7: dopo l'ultimo campo c'e' ancora 'Bianchi', che il programma non legge: "
+         "forse due giocatori sulla stessa riga, o un nome con uno spazio al posto di '_'\n"
+         "Rossi Mario 15 12 4 MAGO 7 Bianchi Luca\n\n"},
+        {"*Draghi Roma 12 Anna Neri Sala", LINEA_SQUADRA,
+         "Avviso alla linea 7: dopo l'ultimo campo c'e' ancora 'Sala', che il programma non legge: "
+         "forse un nome con uno spazio al posto di '_'\n*Draghi Roma 12 Anna Neri Sala\n"},
+        {"Verdi Sara 13 11 5 Mago Nero 9\n", LINEA_GIOCATORE,
+         "Avviso alla linea 7: al posto dell'avanzamento personale c'e' 'Nero', che non e' un numero: "
+         "forse la classe ha uno spazio al posto di '_'; il giocatore prende l'avanzamento della squadra\n"
+         "Verdi Sara 13 11 5 Mago Nero 9\n\n"},
+        {"Rossi Mario 15 12 4,5 MAGO 7\n", LINEA_GIOCATORE,
+         "Avviso alla linea 7: il campo Comportamento e' scritto con la virgola (4,5): il programma legge 4 "
+         "e prende ',5' come campo seguente; i decimali si scrivono con il punto (4.5)\n"
+         "Rossi Mario 15 12 4,5 MAGO 7\n\n"},
+        {"*Draghi Roma 5.5\n", LINEA_SQUADRA,
+         "Avviso alla linea 7: il campo Avanzamento ha dei decimali (5.5): il programma legge 5 e prende "
+         "'.5' come campo seguente; l'avanzamento e' un numero intero\n*Draghi Roma 5.5\n\n"},
+        {"Rossi Mario 15 12 4 Cavaliere_della_Rosa_Nera 7\n", LINEA_GIOCATORE,
+         "Avviso alla linea 7: il campo Classe ha piu' di 20 caratteri: il programma tiene "
+         "'Cavaliere_della_Rosa' e prende il resto, '_Nera', come campo seguente; accorciarlo\n"
+         "Rossi Mario 15 12 4 Cavaliere_della_Rosa_Nera 7\n\n"},
+    };
+    for (const Caso& caso : casi) {
+        const std::vector<std::string> avvisi = Avvisi(caso.linea, caso.tipo);
+        ASSERT_EQ(avvisi.size(), 1u) << caso.linea;
+        EXPECT_EQ(avvisi[0], caso.avviso);
+    }
+}
+
+TEST(AvvisiLinea, ACutInAUtf8CharacterIsTold) {
+    const std::vector<std::string> avvisi =
+        Avvisi("Rossi Mario 15 12 4 Cavaliere_della_Ros\xC3\xA0 7\n", LINEA_GIOCATORE);
+    ASSERT_EQ(avvisi.size(), 2u);
+    EXPECT_EQ(avvisi[1],
+              "Avviso alla linea 7: il campo Classe e' tagliato a 20 byte nel mezzo di un carattere accentato "
+              "(UTF-8): il testo tenuto finisce con un carattere spezzato; accorciarlo\n"
+              "Rossi Mario 15 12 4 Cavaliere_della_Ros\xC3\xA0 7\n\n");
+}
+
+// A cause already told explains the words left over; a rejected line has its
+// fault instead; a clean line and a blank one say nothing.
+TEST(AvvisiLinea, NoWarningWhereTheLineSaysNothingNew) {
+    EXPECT_EQ(Avvisi("Rossi Mario 15 12 4,5 MAGO 7\n", LINEA_GIOCATORE).size(), 1u);
+    EXPECT_TRUE(Avvisi("Rossi Mario 15 12 4 MAGO 7 extra\n", LINEA_GIOCATORE, 0).empty());
+    EXPECT_TRUE(Avvisi("Rossi Mario 15 12 4 MAGO 7\n", LINEA_GIOCATORE).empty());
+    EXPECT_TRUE(Avvisi("*I_Draghi Roma 12 Anna_Neri Bruno_Sala\n", LINEA_SQUADRA).empty());
+    EXPECT_TRUE(Avvisi("   \n", LINEA_BIANCA).empty());
+}
+
+TEST(Riepilogo, EachWordTakesItsSingularForOne) {
+    TestoDiagnosi uno{};
+    ComponiRiepilogo(&uno, ConteggiControllo{1, 1, 1}, 1, 1);
+    EXPECT_STREQ(uno.testo, "Controllo: 1 squadra, 1 giocatore, 1 classe; 1 errore, 1 avviso.\n");
+    TestoDiagnosi altri{};
+    ComponiRiepilogo(&altri, ConteggiControllo{0, 12, 2}, 0, 3);
+    EXPECT_STREQ(altri.testo, "Controllo: 0 squadre, 12 giocatori, 2 classi; 0 errori, 3 avvisi.\n");
+}
+
+TEST(DistanzaModifiche, CountsEditsUpToTheLimit) {
+    EXPECT_EQ(DistanzaModifiche("GUERRIERO", "GUERRIERO", 2), 0);
+    EXPECT_EQ(DistanzaModifiche("GUERIERO", "GUERRIERO", 2), 1);
+    EXPECT_EQ(DistanzaModifiche("GEURRIERO", "GUERRIERO", 2), 2);
+    EXPECT_EQ(DistanzaModifiche("CHIERICO", "CHIERICA", 2), 1);
+    EXPECT_EQ(DistanzaModifiche("MAGO", "LADRO", 2), 3);
+    EXPECT_EQ(DistanzaModifiche("", "ABC", 2), 3);
+}
+
+TEST(NonTesto, SignaturesAndBinaryDataButNotAStrayNul) {
+    auto Descrivi = [](const std::string& dati) {
+        return DescriviNonTesto(reinterpret_cast<const unsigned char*>(dati.data()), dati.size());
+    };
+    EXPECT_NE(Descrivi(std::string("PK\x03\x04\x14\x00", 6)), nullptr);
+    EXPECT_NE(Descrivi("%PDF-1.4\n"), nullptr);
+    EXPECT_NE(Descrivi(std::string("\xFF\xFE*\0D\0", 6)), nullptr);
+    EXPECT_NE(Descrivi(std::string("*\0D\0r\0a\0g\0h\0i\0", 14)), nullptr);
+    EXPECT_NE(Descrivi(std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20)), nullptr);
+    EXPECT_EQ(Descrivi(std::string("*Draghi Roma 12\nRossi\0 Mario 15 12 4 MAGO\n", 41)), nullptr);
+    EXPECT_EQ(Descrivi("*D\xC3\xA8 Roma 12\n"), nullptr);
+    EXPECT_EQ(Descrivi(""), nullptr);
+}
+}  // namespace
