@@ -107,15 +107,15 @@ int GeneraTabella(const char* argomento, RichiestaTabella* richiesta, ElencoColo
 std::int32_t GeneraTabelle(int quanti, char** argomenti) {
     std::int32_t prodotte = 0;
     Squadra** rifSquadre =
-        static_cast<Squadra**>(Alloca(static_cast<std::size_t>(datiTorneo.contaSquadre),
-                                      sizeof(Squadra*)));
+        static_cast<Squadra**>(AllocaDenso(static_cast<std::size_t>(datiTorneo.contaSquadre),
+                                           sizeof(Squadra*)));
     if (!rifSquadre) {
         Scrivi(ERRORI, MANCANZA_MEMORIA);
         return 0;
     }
     Giocatore** rifGiocatori =
-        static_cast<Giocatore**>(Alloca(static_cast<std::size_t>(datiTorneo.contaGiocatori),
-                                        sizeof(Giocatore*)));
+        static_cast<Giocatore**>(AllocaDenso(
+            static_cast<std::size_t>(datiTorneo.contaGiocatori), sizeof(Giocatore*)));
     if (!rifGiocatori) {
         Scrivi(ERRORI, MANCANZA_MEMORIA);
         Libera(rifSquadre);

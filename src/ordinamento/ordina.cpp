@@ -24,7 +24,7 @@ void* SpazioOrdinamento(std::size_t posti, std::size_t dimensione) {
     if (posti * dimensione <= spazio.byte) return spazio.blocco;
     Libera(spazio.blocco);
     spazio = SpazioVoci{};
-    spazio.blocco = Alloca(posti, dimensione);
+    spazio.blocco = AllocaDenso(posti, dimensione);
     if (spazio.blocco) spazio.byte = posti * dimensione;
     return spazio.blocco;
 }

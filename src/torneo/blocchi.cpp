@@ -10,7 +10,7 @@ struct BloccoRecord {
 };
 
 namespace {
-std::int32_t recordPerBlocco = RECORD_PER_BLOCCO;
+std::int32_t recordPerBloccoFisso = 0;
 
 // The records of a block start after its header, at their alignment.
 char* PrimoRecord(BloccoRecord* blocco, std::size_t allineamento) {
@@ -18,17 +18,35 @@ char* PrimoRecord(BloccoRecord* blocco, std::size_t allineamento) {
     indirizzo = (indirizzo + allineamento - 1) & ~(std::uintptr_t{allineamento} - 1);
     return reinterpret_cast<char*>(indirizzo);
 }
+
+std::size_t ByteDelBlocco(const BlocchiRecord* blocchi, std::int32_t record) {
+    return sizeof(BloccoRecord) + blocchi->allineamento - 1 +
+           blocchi->dimensione * static_cast<std::size_t>(record);
+}
+
+// Twice the records of the block before while that stays well short of a
+// huge page, then as many as the largest block holds with the memory layer's
+// margin: a block just over a huge page would take a second one whole for
+// the few records beyond the first.
+std::int32_t RecordDelProssimo(const BlocchiRecord* blocchi) {
+    if (recordPerBloccoFisso > 0) return recordPerBloccoFisso;
+    if (blocchi->recordUltimo == 0) return RECORD_PER_BLOCCO;
+    std::int32_t doppio = 2 * blocchi->recordUltimo;
+    if (MARGINE_BLOCCO + ByteDelBlocco(blocchi, doppio) <= BLOCCO_GRANDE / 2) return doppio;
+    return static_cast<std::int32_t>(
+        (BYTE_BLOCCO_MASSIMO - MARGINE_BLOCCO - ByteDelBlocco(blocchi, 0)) / blocchi->dimensione);
+}
 }  // namespace
 
 void* NuovoRecord(BlocchiRecord* blocchi) {
     if (blocchi->liberiUltimo == 0) {
-        std::size_t byte = sizeof(BloccoRecord) + blocchi->allineamento - 1 +
-                           blocchi->dimensione * static_cast<std::size_t>(recordPerBlocco);
-        auto* blocco = static_cast<BloccoRecord*>(Alloca(1, byte));
+        std::int32_t record = RecordDelProssimo(blocchi);
+        auto* blocco = static_cast<BloccoRecord*>(AllocaDenso(1, ByteDelBlocco(blocchi, record)));
         if (!blocco) return nullptr;
         blocco->precedente = blocchi->ultimo;
         blocchi->ultimo = blocco;
-        blocchi->liberiUltimo = recordPerBlocco;
+        blocchi->liberiUltimo = record;
+        blocchi->recordUltimo = record;
     }
     // Taken from the end of the block down, the records of a block stand in
     // memory in the order of the lists, newest first.
@@ -44,8 +62,7 @@ void LiberaBlocchi(BlocchiRecord* blocchi) {
         blocchi->ultimo = precedente;
     }
     blocchi->liberiUltimo = 0;
+    blocchi->recordUltimo = 0;
 }
 
-void ImpostaRecordPerBlocco(std::int32_t quanti) {
-    recordPerBlocco = quanti > 0 ? quanti : RECORD_PER_BLOCCO;
-}
+void ImpostaRecordPerBlocco(std::int32_t quanti) { recordPerBloccoFisso = quanti > 0 ? quanti : 0; }

@@ -2,10 +2,17 @@
 // all together. A large tournament holds a million records: one allocation
 // and one release for each would cost more than reading them, and the
 // allocator's bookkeeping would sit between the records in memory.
+//
+// The first block holds RECORD_PER_BLOCCO records and each next one twice
+// the one before, then, from half a huge page on, the blocks are whole huge
+// pages (see memoria.h): a small file takes little memory, a large one few
+// blocks of the system's largest pages.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#include "piattaforma/memoria.h"
 
 struct BloccoRecord;
 
@@ -14,15 +21,21 @@ struct BlocchiRecord {
     std::size_t allineamento;  // of one record, a power of two
     BloccoRecord* ultimo;      // the newest block, which links to the older ones
     std::int32_t liberiUltimo; // records still free in the newest block
+    std::int32_t recordUltimo; // records the newest block was made for
 };
 
 constexpr std::int32_t RECORD_PER_BLOCCO = 256;
+// Bytes of the largest block: one huge page. A block is touched at both
+// ends from its first record on (the header at its start, the records
+// taken from its end), and the last one is seldom full: in one page it
+// takes no more than it uses.
+constexpr std::size_t BYTE_BLOCCO_MASSIMO = BLOCCO_GRANDE;
 
 // A zero-filled record of the kind; null when the heap is exhausted.
 void* NuovoRecord(BlocchiRecord* blocchi);
 // Gives back every block and every record in them.
 void LiberaBlocchi(BlocchiRecord* blocchi);
 
-// For tests: blocks of `quanti` records from now on, so that a small file
-// needs several; 0 restores RECORD_PER_BLOCCO.
+// For tests: blocks of `quanti` records each from now on, so that a small
+// file needs several; 0 restores the growing blocks.
 void ImpostaRecordPerBlocco(std::int32_t quanti);

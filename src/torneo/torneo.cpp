@@ -5,8 +5,8 @@
 DatiTorneo datiTorneo;
 
 namespace {
-BlocchiRecord blocchiSquadre{sizeof(Squadra), alignof(Squadra), nullptr, 0};
-BlocchiRecord blocchiGiocatori{sizeof(Giocatore), alignof(Giocatore), nullptr, 0};
+BlocchiRecord blocchiSquadre{sizeof(Squadra), alignof(Squadra), nullptr, 0, 0};
+BlocchiRecord blocchiGiocatori{sizeof(Giocatore), alignof(Giocatore), nullptr, 0, 0};
 }  // namespace
 
 Squadra* NuovaSquadra() { return static_cast<Squadra*>(NuovoRecord(&blocchiSquadre)); }
