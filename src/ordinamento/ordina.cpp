@@ -78,6 +78,22 @@ PostiRinviati<Squadra> postiSquadre{};
 PostiRinviati<Giocatore>& Rinviati(Giocatore**) { return postiGiocatori; }
 PostiRinviati<Squadra>& Rinviati(Squadra**) { return postiSquadre; }
 
+// The array of each kind and the comparison it was last sorted by. Only the
+// passes move the arrays, so a stable pass by that same comparison over that
+// array finds it in order, ties included, and would give it back unchanged:
+// the pass is skipped, and only its places are taken. A table often asks
+// again for the order the array is in (the standard ranking, then its table).
+template <typename Record>
+struct UltimoPasso {
+    Record** riferimenti;
+    int (*confronto)(const Record*, const Record*);
+};
+UltimoPasso<Giocatore> ultimoGiocatori{};
+UltimoPasso<Squadra> ultimoSquadre{};
+
+UltimoPasso<Giocatore>& Ultimo(Giocatore**) { return ultimoGiocatori; }
+UltimoPasso<Squadra>& Ultimo(Squadra**) { return ultimoSquadre; }
+
 template <typename Record>
 void ScriviRinviati(PostiRinviati<Record>* posti) {
     if (posti->riferimenti) AggiornaIndici(posti->riferimenti, posti->quanti);
@@ -194,8 +210,11 @@ void OrdinaRiferimenti(Record** riferimenti, std::int32_t quanti, const Passo<Re
     // if the new ones will be held back too.
     if (rinviati.riferimenti && (rinviati.riferimenti != riferimenti || !aggiornaIndici))
         ScriviRinviati(&rinviati);
+    UltimoPasso<Record>& ultimo = Ultimo(riferimenti);
+    int giaInOrdine = ultimo.riferimenti == riferimenti && ultimo.confronto == passo.confronto;
+    ultimo = UltimoPasso<Record>{riferimenti, passo.confronto};
     int noti = rinviati.riferimenti != nullptr;
-    int fatto = quanti < 2 ||
+    int fatto = quanti < 2 || giaInOrdine ||
                 (passo.parole == 1
                      ? OrdinaConSommari<Record, 1>(riferimenti, quanti, passo, noti)
                      : OrdinaConSommari<Record, PAROLE_SOMMARIO>(riferimenti, quanti, passo, noti));
@@ -241,9 +260,11 @@ void ScriviPostiRinviati() {
 void LiberaSpazioOrdinamento() {
     Libera(spazio.blocco);
     spazio = SpazioVoci{};
-    // The arrays are about to go, and the places with them.
+    // The arrays are about to go, and the places and orders with them.
     postiGiocatori = PostiRinviati<Giocatore>{};
     postiSquadre = PostiRinviati<Squadra>{};
+    ultimoGiocatori = UltimoPasso<Giocatore>{};
+    ultimoSquadre = UltimoPasso<Squadra>{};
 }
 
 namespace {
