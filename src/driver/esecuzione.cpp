@@ -7,6 +7,7 @@
 #include "driver/opzioni.h"
 #include "driver/tabelle.h"
 #include "piattaforma/file_testo.h"
+#include "piattaforma/mancanza_memoria.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/tabella.h"
 #include "torneo/lettore.h"
@@ -54,6 +55,7 @@ int LeggiTorneo(const char* nome) {
 
 int EseguiTabulon(int argc, char** argv) {
     AzzeraUscita();
+    AzzeraMancanzaMemoria();
     datiTorneo = DatiTorneo{};
     if (argc < 2 || EUnoSwitchAiuto(argv[1])) {
         StampaAiuto();
@@ -88,5 +90,6 @@ int EseguiTabulon(int argc, char** argv) {
         StampaCrediti();
     LiberaDati();
     int scritto = ChiudiScrittura();
-    return Concludi(scritto ? STATO_SUCCESSO : STATO_ERRORE);
+    // A table given up for lack of memory was not made: the run failed.
+    return Concludi(scritto && !MemoriaMancata() ? STATO_SUCCESSO : STATO_ERRORE);
 }

@@ -6,6 +6,7 @@
 #include "ordinamento/campi.h"
 #include "ordinamento/ordina.h"
 #include "ordinamento/spareggi.h"
+#include "piattaforma/mancanza_memoria.h"
 #include "piattaforma/memoria.h"
 #include "piattaforma/uscita.h"
 #include "richieste/colonne.h"
@@ -41,7 +42,7 @@ void ScriviMessaggio(const char* messaggio) {
 }
 
 void ErroreMemoriaMigliori() {
-    Scrivi(ERRORI, MANCANZA_MEMORIA);
+    SegnalaMancanzaMemoria();
     ScriviMessaggio(MANCANZA_MEMORIA);
     ScriviMessaggio("La tabella richiesta non puo' essere stampata!");
     ScriviRiga(RIGA_VUOTA, nullptr, 0);
@@ -110,14 +111,14 @@ std::int32_t GeneraTabelle(int quanti, char** argomenti) {
         static_cast<Squadra**>(AllocaDenso(static_cast<std::size_t>(datiTorneo.contaSquadre),
                                            sizeof(Squadra*)));
     if (!rifSquadre) {
-        Scrivi(ERRORI, MANCANZA_MEMORIA);
+        SegnalaMancanzaMemoria();
         return 0;
     }
     Giocatore** rifGiocatori =
         static_cast<Giocatore**>(AllocaDenso(
             static_cast<std::size_t>(datiTorneo.contaGiocatori), sizeof(Giocatore*)));
     if (!rifGiocatori) {
-        Scrivi(ERRORI, MANCANZA_MEMORIA);
+        SegnalaMancanzaMemoria();
         Libera(rifSquadre);
         return 0;
     }
@@ -135,7 +136,7 @@ std::int32_t GeneraTabelle(int quanti, char** argomenti) {
     // stand in standard order; without room for it no table is printed, as
     // without room for the arrays.
     if ((opzioni.spareggi || opzioni.pariMerito) && !CalcolaSpareggi(rifGiocatori, rifSquadre)) {
-        Scrivi(ERRORI, MANCANZA_MEMORIA);
+        SegnalaMancanzaMemoria();
         quanti = 0;
     }
     for (int i = 0; i < quanti; ++i) prodotte += GeneraTabella(argomenti[i], &richiesta, &colonne);

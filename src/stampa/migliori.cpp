@@ -7,10 +7,11 @@
 namespace {
 constexpr std::int32_t ANTICIPO = ANTICIPO_RECORD;
 
-// The first player of each class whose standard position is above `esclusi`.
-std::int32_t ScegliPrimi(const RichiestaTabella* richiesta, IndiceClassi* classiViste,
-                         Giocatore** scelti) {
-    std::int32_t quanti = 0;
+// The first player of each class whose standard position is above `esclusi`,
+// counted in `quanti`; 0 when the index of the classes cannot grow.
+int ScegliPrimi(const RichiestaTabella* richiesta, IndiceClassi* classiViste, Giocatore** scelti,
+                std::int32_t* quanti) {
+    *quanti = 0;
     for (std::int32_t i = 0; i < datiTorneo.contaGiocatori; ++i) {
         if (i + ANTICIPO < datiTorneo.contaGiocatori)
             AnticipaRecord(richiesta->rifGiocatori[i + ANTICIPO]);
@@ -20,11 +21,12 @@ std::int32_t ScegliPrimi(const RichiestaTabella* richiesta, IndiceClassi* classi
         Giocatore* giocatore = richiesta->rifGiocatori[i];
         if (giocatore->posizione <= richiesta->esclusi) continue;
         void** vista = ValoreDiClasse(classiViste, giocatore->classe);
+        if (!vista) return 0;
         if (*vista) continue;
         *vista = giocatore;
-        scelti[quanti++] = giocatore;
+        scelti[(*quanti)++] = giocatore;
     }
-    return quanti;
+    return 1;
 }
 }  // namespace
 
@@ -33,13 +35,11 @@ int ScegliMiglioriPerClasse(const RichiestaTabella* richiesta, MiglioriPerClasse
     migliori->quanti = 0;
     migliori->giocatori = static_cast<Giocatore**>(Alloca(n, sizeof(Giocatore*)));
     IndiceClassi classiViste{};
-    if (!migliori->giocatori || !CreaIndiceClassi(&classiViste, n)) {
-        LiberaMiglioriPerClasse(migliori);
-        return 0;
-    }
-    migliori->quanti = ScegliPrimi(richiesta, &classiViste, migliori->giocatori);
+    int scelti = migliori->giocatori && CreaIndiceClassi(&classiViste) &&
+                 ScegliPrimi(richiesta, &classiViste, migliori->giocatori, &migliori->quanti);
     LiberaIndiceClassi(&classiViste);
-    return 1;
+    if (!scelti) LiberaMiglioriPerClasse(migliori);
+    return scelti;
 }
 
 void LiberaMiglioriPerClasse(MiglioriPerClasse* migliori) {

@@ -1,6 +1,7 @@
 #include "stampa/statistiche.h"
 
 #include "piattaforma/anticipa.h"
+#include "piattaforma/mancanza_memoria.h"
 #include "piattaforma/memoria.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/tabella.h"
@@ -34,7 +35,7 @@ constexpr int ANTICIPO = ANTICIPO_RECORD;
 StatClasse* AccumulaClassi(int* riuscito) {
     StatClasse* primo = nullptr;
     IndiceClassi indice{};
-    *riuscito = CreaIndiceClassi(&indice, static_cast<std::size_t>(datiTorneo.contaGiocatori));
+    *riuscito = CreaIndiceClassi(&indice);
     if (!*riuscito) return nullptr;
     // The players a few places down the list, whose slots are asked for ahead.
     const Giocatore* avanti = datiTorneo.giocatori;
@@ -45,6 +46,10 @@ StatClasse* AccumulaClassi(int* riuscito) {
             avanti = avanti->successivo;
         }
         void** valore = ValoreDiClasse(&indice, g->classe);
+        if (!valore) {
+            *riuscito = 0;
+            break;
+        }
         StatClasse* stat = static_cast<StatClasse*>(*valore);
         if (!stat) {
             stat = static_cast<StatClasse*>(Alloca(1, sizeof(StatClasse)));
@@ -93,7 +98,7 @@ void StampaStatistiche() {
     int riuscito = 0;
     StatClasse* primo = AccumulaClassi(&riuscito);
     if (!riuscito) {
-        Scrivi(ERRORI, MANCANZA_MEMORIA);
+        SegnalaMancanzaMemoria();
         return;
     }
     StatClasse totale{};

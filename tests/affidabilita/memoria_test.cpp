@@ -2,6 +2,8 @@
 // every allocation it makes, first with that allocation alone failing, then
 // with it and every later one failing, and each time the streams and the
 // status must be exactly those the program owes for memory running out there.
+// A run that gave up a table for lack of memory goes on with the next, and
+// ends with status 20.
 //
 // The expected output is put together from the normal output of the same
 // run, taken apart piece by piece: what each table argument prints, and how
@@ -290,6 +292,7 @@ TEST_P(MemoriaEsaurita, AcceptedFileAtEveryAllocation) {
         if (n <= numeroBlocchi + 2) {  // a reference array: no table argument handled
             esito.errori += MANCANZA;
             esito.uscita = NESSUNA;
+            esito.stato = 20;
             return esito;
         }
         for (std::size_t i = 0; i < s.pezzi.size(); ++i) {
@@ -299,6 +302,7 @@ TEST_P(MemoriaEsaurita, AcceptedFileAtEveryAllocation) {
             const bool colpito = pezzo.allocazioniStampa > 0 &&
                                  ((n >= primo && n <= ultimo) || (continuo && n <= ultimo));
             const Pezzo stampato = colpito ? PezzoSenzaMemoria(pezzo) : pezzo;
+            if (colpito) esito.stato = 20;  // a table given up is no success
             esito.uscita += stampato.uscita;
             esito.errori += stampato.errori;
         }
@@ -359,6 +363,53 @@ TEST_P(MemoriaEsaurita, NoTableWithoutRoomForTheTieBreaks) {
             const long long heapPrima = HeapInUso();
             ControllaEsito(EseguiConFallimento(argomenti, n, false), atteso, dove);
             EXPECT_EQ(HeapInUso(), heapPrima) << dove << ": memory left allocated";
+        }
+    }
+}
+}  // namespace
+
+namespace {
+// Forty players of forty classes: more than the class index first has room
+// for, so that it grows while the tables by class are made, and memory can
+// run out there as well. Every allocation of such a table fails in turn.
+TEST(IndiceClassiMemoriaEsaurita, TheIndexGrowingRunsOutOfMemory) {
+    CartellaTemporanea cartella;
+    const std::string file = cartella.Percorso("classi.txt");
+    std::string testo;
+    for (int squadra = 0; squadra < 8; ++squadra) {
+        testo += "*Squadra_" + std::to_string(squadra) + " Roma 10\n";
+        for (int g = 0; g < 5; ++g)
+            testo += "Rossi Mario 15 12 4 Classe_" + std::to_string(squadra * 5 + g) + " 7\n";
+    }
+    ScriviFile(file, testo);
+    long prima = 0;
+    EseguiConFallimento({file, "NASCONDI"}, 0, false, &prima);
+    for (const ArgomentoProva& argomento :
+         {ArgomentoProva{"STATISTICHE", STATISTICHE}, ArgomentoProva{"-GM0", MIGLIORI}}) {
+        const std::vector<std::string> argomenti = {file, "NASCONDI", argomento.testo};
+        long dopo = 0;
+        Pezzo pezzo;
+        const Esito pulito = EseguiConFallimento(argomenti, 0, false, &dopo);
+        ASSERT_EQ(pulito.stato, 0);
+        ASSERT_EQ(pulito.errori, "");
+        pezzo.uscita = pulito.uscita;
+        pezzo.genere = argomento.genere;
+        // No sort letter: every allocation is the table's own, and more than
+        // an index that never grew would make.
+        const long dellaTabella = dopo - prima;
+        EXPECT_GT(dellaTabella, argomento.genere == STATISTICHE ? 1 + 40 : 2) << argomento.testo;
+        Esito atteso;
+        atteso.stato = 20;
+        atteso.uscita = PezzoSenzaMemoria(pezzo).uscita;
+        atteso.errori = MANCANZA;
+        for (bool continuo : {false, true}) {
+            for (long n = prima + 1; n <= dopo; ++n) {
+                const std::string dove = std::string(argomento.testo) + ", allocation " +
+                                         std::to_string(n) + (continuo ? " and later" : " alone");
+                const long long heapPrima = HeapInUso();
+                ControllaEsito(EseguiConFallimento(argomenti, n, continuo), atteso, dove);
+                EXPECT_EQ(HeapInUso(), heapPrima) << dove << ": memory left allocated";
+            }
         }
     }
 }

@@ -30,8 +30,8 @@ protected:
         ScriviFile(valido_, TORNEO_VALIDO);
     }
 
-    Esito Esegui(const std::vector<std::string>& argomenti) {
-        Esito esito = EseguiFiglio(Programma(), argomenti, cartella_);
+    Esito Esegui(const std::vector<std::string>& argomenti, const Condizioni& condizioni = {}) {
+        Esito esito = EseguiFiglio(Programma(), argomenti, cartella_, condizioni);
         EXPECT_EQ(esito.segnale, 0) << "the program was killed";
         return esito;
     }
@@ -321,6 +321,47 @@ TEST_F(Ostili, AMillionPlayers) {
     EXPECT_EQ(errore.stato, 20);
     EXPECT_EQ(errore.errori, "Errore alla linea 72001: valore interpretazione scorretto (25)\n"
                              "C9999999 N 25 10 3 X\n\n" + INTERROTTA);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TABULON_CON_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TABULON_CON_ASAN 1
+#endif
+#endif
+
+// The tables by class need little more memory than the individual ranking,
+// however many players play the classes: under a limit of the address space
+// just above what the ranking alone needs, found here by halving, the
+// statistics still come whole after it (an index of a slot per player would
+// want some 12 MiB more at this size).
+TEST_F(Ostili, TheStatisticsInLittleMoreMemoryThanTheRanking) {
+#ifdef TABULON_CON_ASAN
+    GTEST_SKIP() << "AddressSanitizer needs an address space without limit";
+#endif
+    const std::string file = cartella_.Percorso("duecentomila.txt");
+    ScriviTorneoGrande(file, 40000, "");
+    const auto Riesce = [&](const std::vector<std::string>& argomenti, long limiteKb) {
+        Condizioni condizioni;
+        condizioni.limiteMemoriaKb = limiteKb;
+        const Esito esito = Esegui(argomenti, condizioni);
+        return esito.stato == 0 && esito.errori.empty();
+    };
+    long basta = 1024 * 1024;  // KiB
+    long manca = 0;
+    ASSERT_TRUE(Riesce({file, "INDIVIDUALE"}, basta));
+    while (basta - manca > 256) {
+        const long mezzo = (basta + manca) / 2;
+        (Riesce({file, "INDIVIDUALE"}, mezzo) ? basta : manca) = mezzo;
+    }
+    Condizioni condizioni;
+    condizioni.limiteMemoriaKb = basta + 1024;
+    const Esito esito = Esegui({file, "INDIVIDUALE", "STATISTICHE"}, condizioni);
+    EXPECT_EQ(esito.stato, 0) << "under " << condizioni.limiteMemoriaKb << " KiB";
+    EXPECT_EQ(esito.errori, "");
+    // Compared whole, not shown: a difference of megabytes is no message.
+    EXPECT_TRUE(esito.uscita == Esegui({file, "INDIVIDUALE", "STATISTICHE"}).uscita);
 }
 }  // namespace
 

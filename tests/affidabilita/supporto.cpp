@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -137,10 +138,37 @@ Esito EseguiQui(const std::vector<std::string>& argomenti, const char* destinazi
     return esito;
 }
 
-Esito EseguiFiglio(const std::string& programma, const std::vector<std::string>& argomenti,
-                   const CartellaTemporanea& cartella) {
+namespace {
+// In the child, between fork and exec: the stream `descrittore` sent where
+// it is asked. 0 when that cannot be done.
+int ApriDestinazione(Destinazione destinazione, int descrittore, const std::string& cattura) {
+    int aperto = -1;
+    switch (destinazione) {
+    case CATTURATA: aperto = open(cattura.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600); break;
+    case DISPOSITIVO_PIENO: aperto = open("/dev/full", O_WRONLY); break;
+    case TUBO_CHIUSO: {
+        int tubo[2];
+        if (pipe(tubo) != 0) return 0;
+        close(tubo[0]);
+        signal(SIGPIPE, SIG_IGN);  // kept across exec
+        aperto = tubo[1];
+        break;
+    }
+    case CHIUSA: close(descrittore); return 1;
+    }
+    if (aperto < 0 || dup2(aperto, descrittore) < 0) return 0;
+    if (aperto != descrittore) close(aperto);
+    return 1;
+}
+}  // namespace
+
+int AvviaFiglio(const std::string& programma, const std::vector<std::string>& argomenti,
+                const CartellaTemporanea& cartella, const Condizioni& condizioni) {
     const std::string fileUscita = cartella.Percorso("figlio.uscita");
     const std::string fileErrori = cartella.Percorso("figlio.errori");
+    // Both captures exist from the start, for a test that reads them early.
+    ScriviFile(fileUscita, "");
+    ScriviFile(fileErrori, "");
     RigaDiComando riga(programma, argomenti);
 
     std::fflush(stdout);
@@ -148,19 +176,33 @@ Esito EseguiFiglio(const std::string& programma, const std::vector<std::string>&
     const pid_t figlio = fork();
     if (figlio < 0) {
         ADD_FAILURE() << "fork: " << std::strerror(errno);
-        return Esito{};
+        return -1;
     }
     if (figlio == 0) {
         const int ingresso = open("/dev/null", O_RDONLY);
-        const int uscita = open(fileUscita.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int errori = open(fileErrori.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (ingresso < 0 || uscita < 0 || errori < 0) _exit(126);
-        dup2(ingresso, 0);
-        dup2(uscita, 1);
-        dup2(errori, 2);
+        if (ingresso < 0 || dup2(ingresso, 0) < 0) _exit(126);
+        if (!ApriDestinazione(condizioni.uscita, 1, fileUscita) ||
+            !ApriDestinazione(condizioni.errori, 2, fileErrori))
+            _exit(126);
+        if (condizioni.limiteMemoriaKb > 0) {
+            const rlim_t byte = static_cast<rlim_t>(condizioni.limiteMemoriaKb) * 1024;
+            const rlimit limite{byte, byte};
+            if (setrlimit(RLIMIT_AS, &limite) != 0) _exit(126);
+        }
         execv(programma.c_str(), riga.Valori());
         _exit(127);
     }
+    return figlio;
+}
+
+Esito EseguiFiglio(const std::string& programma, const std::vector<std::string>& argomenti,
+                   const CartellaTemporanea& cartella, const Condizioni& condizioni) {
+    const int figlio = AvviaFiglio(programma, argomenti, cartella, condizioni);
+    if (figlio < 0) return Esito{};
+    return AttendiFiglio(figlio, cartella);
+}
+
+Esito AttendiFiglio(int figlio, const CartellaTemporanea& cartella) {
     int stato = 0;
     rusage risorse{};
     if (wait4(figlio, &stato, 0, &risorse) != figlio) {
@@ -171,7 +213,7 @@ Esito EseguiFiglio(const std::string& programma, const std::vector<std::string>&
     if (WIFEXITED(stato)) esito.stato = WEXITSTATUS(stato);
     if (WIFSIGNALED(stato)) esito.segnale = WTERMSIG(stato);
     esito.piccoMemoriaKb = risorse.ru_maxrss;
-    esito.uscita = LeggiFile(fileUscita);
-    esito.errori = LeggiFile(fileErrori);
+    esito.uscita = LeggiFile(cartella.Percorso("figlio.uscita"));
+    esito.errori = LeggiFile(cartella.Percorso("figlio.errori"));
     return esito;
 }

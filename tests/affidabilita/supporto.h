@@ -38,10 +38,31 @@ Esito EseguiQui(const std::vector<std::string>& argomenti, const char* destinazi
 // forked later then shares it and must leave with _exit.
 void PreparaCatture();
 
+// Where a child's standard output or standard error goes.
+enum Destinazione {
+    CATTURATA,          // a file of the folder, read back into the Esito
+    DISPOSITIVO_PIENO,  // /dev/full: every write fails, as on a full disk
+    TUBO_CHIUSO,        // a pipe nobody reads any more, SIGPIPE ignored
+    CHIUSA,             // no stream at all
+};
+
+// How a child is started besides its arguments.
+struct Condizioni {
+    Destinazione uscita = CATTURATA;
+    Destinazione errori = CATTURATA;
+    long limiteMemoriaKb = 0;  // of its address space; 0 for none
+};
+
 // The program `programma` run as a child with these arguments, standard input
-// from /dev/null, both streams captured through files in `cartella`.
+// from /dev/null, both streams captured through files in `cartella` unless
+// `condizioni` send them elsewhere.
 Esito EseguiFiglio(const std::string& programma, const std::vector<std::string>& argomenti,
-                   const CartellaTemporanea& cartella);
+                   const CartellaTemporanea& cartella, const Condizioni& condizioni = {});
+// The same in two steps, for a test that acts while the child runs: the
+// child's captures are the files figlio.uscita and figlio.errori of `cartella`.
+int AvviaFiglio(const std::string& programma, const std::vector<std::string>& argomenti,
+                const CartellaTemporanea& cartella, const Condizioni& condizioni = {});
+Esito AttendiFiglio(int figlio, const CartellaTemporanea& cartella);
 
 // Called by the operator new replacement; counts while a run started by
 // EseguiQui lasts.
