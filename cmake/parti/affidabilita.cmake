@@ -54,7 +54,8 @@ if(TABULON_TESTS)
     ${cartella}/conta_new.cpp
     ${cartella}/ripetizioni_test.cpp
     ${cartella}/memoria_test.cpp
-    ${cartella}/ostili_test.cpp)
+    ${cartella}/ostili_test.cpp
+    ${cartella}/flussi_test.cpp)
   target_link_libraries(tabulon_affidabilita PRIVATE tabulon_nucleo GTest::gtest)
 
   # Each group in a process of its own: the repeated runs must start from a
@@ -85,6 +86,10 @@ if(TABULON_TESTS)
   add_test(NAME affidabilita_lettura_interrotta
     COMMAND tabulon_affidabilita --gtest_filter=Lettura.*)
   set_tests_properties(affidabilita_lettura_interrotta PROPERTIES LABELS "affidabilita")
+
+  add_test(NAME affidabilita_flussi
+    COMMAND tabulon_affidabilita --gtest_filter=Flussi.* $<TARGET_FILE:tabulon>)
+  set_tests_properties(affidabilita_flussi PROPERTIES LABELS "affidabilita")
 
   add_test(NAME affidabilita_uscita_persa
     COMMAND sh ${cartella}/uscita_persa.sh $<TARGET_FILE:tabulon>

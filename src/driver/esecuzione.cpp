@@ -27,12 +27,15 @@ void StampaCrediti() {
     ScriviTesto(RIGA_CREDITI, INTESTAZIONE_PROGRAMMA);
 }
 
-// A table lost on the way to its file must not look like a success.
+// A table lost on the way to its file must not look like a success, nor must
+// a message lost on the way to standard error.
 int Concludi(int stato) {
-    if (ChiudiUscita()) return stato;
-    Scrivi(ERRORI, "Errore nella scrittura dei risultati.\n");
-    ChiudiUscita();  // the message, too, waits in the output layer
-    return STATO_ERRORE;
+    if (!ChiudiUscita()) {
+        Scrivi(ERRORI, "Errore nella scrittura dei risultati.\n");
+        ChiudiUscita();  // the message, too, waits in the output layer
+        stato = STATO_ERRORE;
+    }
+    return MessaggiPersi() ? STATO_ERRORE : stato;
 }
 
 int LeggiTorneo(const char* nome) {

@@ -139,7 +139,9 @@ std::int32_t GeneraTabelle(int quanti, char** argomenti) {
         SegnalaMancanzaMemoria();
         quanti = 0;
     }
-    for (int i = 0; i < quanti; ++i) prodotte += GeneraTabella(argomenti[i], &richiesta, &colonne);
+    // Once the output is lost, every further table would be lost with it.
+    for (int i = 0; i < quanti && !UscitaPersa(); ++i)
+        prodotte += GeneraTabella(argomenti[i], &richiesta, &colonne);
 
     LiberaSpareggi();
     LiberaSpazioOrdinamento();

@@ -11,38 +11,48 @@ namespace {
 constexpr std::size_t CAPACITA = 1 << 16;
 char memoria[CAPACITA];
 std::size_t occupati = 0;
+// Once something is lost, nothing more is written: the run is stopping.
 bool persa = false;
+bool erroriPersi = false;
 
 void Svuota() {
     if (occupati == 0) return;
-    if (ScriviFlusso(stdout, memoria, occupati) != occupati) persa = true;
+    if (!persa && ScriviFlusso(stdout, memoria, occupati) != occupati) persa = true;
     occupati = 0;
 }
 
-// Standard error waits here, a few messages at a time, until anything is
-// written to standard output: a file with thousands of six-player teams would
-// otherwise cost a system call for every piece of every warning. The order
-// of the two streams is kept: each waits for what the other already holds.
+// Standard error is gathered here a message at a time and written in one
+// piece as soon as the message is over, so that a run cut short (a timeout,
+// Ctrl-C) keeps what it said, and no other writer cuts a message in two. A
+// message is over with the piece that ends its last line: every message of
+// the program ends with a line feed, and none has a piece ending in one
+// before its end (the reader's come whole, in one piece). The order of the two
+// streams is kept: each waits for what the other already holds.
 constexpr std::size_t CAPACITA_ERRORI = 1 << 12;
 char erroriInAttesa[CAPACITA_ERRORI];
 std::size_t erroriOccupati = 0;
 
+void ScriviErrori(const char* dati, std::size_t lunghezza) {
+    if (ScriviFlusso(stderr, dati, lunghezza) != lunghezza) erroriPersi = true;
+}
+
 void SvuotaErrori() {
     if (erroriOccupati == 0) return;
-    ScriviFlusso(stderr, erroriInAttesa, erroriOccupati);
+    ScriviErrori(erroriInAttesa, erroriOccupati);
     erroriOccupati = 0;
 }
 
 void AccodaErrore(const char* dati, std::size_t lunghezza) {
     Svuota();
-    std::fflush(stdout);
+    if (!persa && std::fflush(stdout) != 0) persa = true;
     if (erroriOccupati + lunghezza > CAPACITA_ERRORI) SvuotaErrori();
     if (lunghezza >= CAPACITA_ERRORI) {
-        ScriviFlusso(stderr, dati, lunghezza);
+        ScriviErrori(dati, lunghezza);
         return;
     }
     std::memcpy(erroriInAttesa + erroriOccupati, dati, lunghezza);
     erroriOccupati += lunghezza;
+    if (lunghezza > 0 && dati[lunghezza - 1] == '\n') SvuotaErrori();
 }
 
 // Recently converted reals. A tournament prints the same few thousand marks
@@ -72,9 +82,10 @@ const RealeConvertito& ConvertiReale(double valore, int cifre) {
 
 void Accoda(const char* dati, std::size_t lunghezza) {
     SvuotaErrori();
+    if (persa) return;
     if (lunghezza >= CAPACITA) {
         Svuota();
-        if (ScriviFlusso(stdout, dati, lunghezza) != lunghezza) persa = true;
+        if (!persa && ScriviFlusso(stdout, dati, lunghezza) != lunghezza) persa = true;
         return;
     }
     if (occupati + lunghezza > CAPACITA) Svuota();
@@ -112,6 +123,8 @@ void ScriviReale(Flusso flusso, double valore, int cifre) {
     ScriviBlocco(flusso, convertito.testo, static_cast<std::size_t>(convertito.lunghezza));
 }
 
+int UscitaPersa() { return persa ? 1 : 0; }
+
 int ChiudiUscita() {
     SvuotaErrori();
     Svuota();
@@ -120,9 +133,16 @@ int ChiudiUscita() {
     return persa ? 0 : 1;
 }
 
+int MessaggiPersi() {
+    if (std::fflush(stderr) != 0 || std::ferror(stderr)) erroriPersi = true;
+    return erroriPersi ? 1 : 0;
+}
+
 void AzzeraUscita() {
     occupati = 0;
     erroriOccupati = 0;
     persa = false;
+    erroriPersi = false;
     std::clearerr(stdout);
+    std::clearerr(stderr);
 }

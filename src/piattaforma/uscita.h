@@ -1,11 +1,11 @@
 // Output to the two console streams.
 //
 // Standard output is buffered here and written in large blocks; standard error
-// is held a few messages at a time and written out before anything more goes
-// to standard output, after whatever standard output already held, so that
-// the two stay in order on a terminal. Texts are written as data, never used as a
-// format. The layer remembers whether anything written to standard output was
-// lost (a full disk), so that the run can end as a failure.
+// is gathered a message at a time and written out, in one piece, as soon as
+// the message ends with its last line feed, after whatever standard output
+// already held, so that the two stay in order on a terminal. Texts are written as data, never used as a format. The layer
+// remembers whether anything written to either stream was lost (a full disk,
+// a closed pipe), so that the run can stop and end as a failure.
 #pragma once
 
 #include <cstddef>
@@ -19,9 +19,15 @@ void ScriviIntero(Flusso flusso, long long valore);
 // The general conversion with `cifre` significant digits, as "%.<cifre>g".
 void ScriviReale(Flusso flusso, double valore, int cifre);
 
+// 1 once something written to standard output has been lost: nothing more
+// reaches it, and the run need make nothing more.
+int UscitaPersa();
+
 // Writes out what both streams still hold. Returns 1 when everything ever
 // written to it reached the stream, 0 when something was lost.
 int ChiudiUscita();
+// 1 when something written to standard error was lost.
+int MessaggiPersi();
 // Forgets what an earlier run left: for running the program more than once in
 // one process.
 void AzzeraUscita();
