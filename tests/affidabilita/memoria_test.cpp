@@ -341,7 +341,7 @@ TEST_P(MemoriaEsaurita, RejectedFileAtEveryAllocation) {
 }
 // The places' tie-breaks are worked out once, players then teams, right after
 // the standard ranking and before any table: without room for them the run
-// says so and prints no table, and leaves nothing allocated.
+// says so, prints no table, leaves nothing allocated and ends with status 20.
 TEST_P(MemoriaEsaurita, NoTableWithoutRoomForTheTieBreaks) {
     const RecordPerBlocco blocchi(GetParam());
     CartellaTemporanea cartella;
@@ -359,6 +359,7 @@ TEST_P(MemoriaEsaurita, NoTableWithoutRoomForTheTieBreaks) {
             Esito atteso = pulito;
             atteso.uscita = NESSUNA;
             atteso.errori += MANCANZA;
+            atteso.stato = 20;
             EseguiQui(argomenti);  // the C library's first-use allocations, out of the count
             const long long heapPrima = HeapInUso();
             ControllaEsito(EseguiConFallimento(argomenti, n, false), atteso, dove);
