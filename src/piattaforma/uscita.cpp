@@ -14,10 +14,13 @@ std::size_t occupati = 0;
 // Once something is lost, nothing more is written: the run is stopping.
 bool persa = false;
 bool erroriPersi = false;
+std::FILE* file = nullptr;  // where standard output's bytes go instead; null: stdout
+
+std::FILE* Destinazione() { return file ? file : stdout; }
 
 void Svuota() {
     if (occupati == 0) return;
-    if (!persa && ScriviFlusso(stdout, memoria, occupati) != occupati) persa = true;
+    if (!persa && ScriviFlusso(Destinazione(), memoria, occupati) != occupati) persa = true;
     occupati = 0;
 }
 
@@ -85,7 +88,7 @@ void Accoda(const char* dati, std::size_t lunghezza) {
     if (persa) return;
     if (lunghezza >= CAPACITA) {
         Svuota();
-        if (!persa && ScriviFlusso(stdout, dati, lunghezza) != lunghezza) persa = true;
+        if (!persa && ScriviFlusso(Destinazione(), dati, lunghezza) != lunghezza) persa = true;
         return;
     }
     if (occupati + lunghezza > CAPACITA) Svuota();
@@ -125,6 +128,15 @@ void ScriviReale(Flusso flusso, double valore, int cifre) {
 
 int UscitaPersa() { return persa ? 1 : 0; }
 
+int DirigiUscita(std::FILE* nuova) {
+    Svuota();
+    if (std::fflush(Destinazione()) != 0 || std::ferror(Destinazione())) persa = true;
+    int riuscita = !persa;
+    persa = false;
+    file = nuova;
+    return riuscita;
+}
+
 int ChiudiUscita() {
     SvuotaErrori();
     Svuota();
@@ -143,6 +155,7 @@ void AzzeraUscita() {
     erroriOccupati = 0;
     persa = false;
     erroriPersi = false;
+    file = nullptr;
     std::clearerr(stdout);
     std::clearerr(stderr);
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 enum Flusso { USCITA, ERRORI };
 
@@ -22,6 +23,20 @@ void ScriviReale(Flusso flusso, double valore, int cifre);
 // 1 once something written to standard output has been lost: nothing more
 // reaches it, and the run need make nothing more.
 int UscitaPersa();
+
+// Standard output's bytes go to `file` from now on (an output file chosen by
+// the user), or to standard output again when it is null. What the layer
+// held goes first to where it was headed. Returns 1 when everything written
+// since the last change reached its destination; the record starts anew.
+int DirigiUscita(std::FILE* file);
+
+// A CR LF line end, as written through the layer: on Windows standard output
+// and output files are text streams, which put the CR before the LF themselves.
+#ifdef _WIN32
+constexpr const char* A_CAPO_CRLF = "\n";
+#else
+constexpr const char* A_CAPO_CRLF = "\r\n";
+#endif
 
 // Writes out what both streams still hold. Returns 1 when everything ever
 // written to it reached the stream, 0 when something was lost.

@@ -2,17 +2,28 @@
 // receives the calls of the sink as they come; only the sink knows them.
 #pragma once
 
+#include "piattaforma/file_uscita.h"
 #include "scrittura/tabella.h"
 
 struct Scrittore {
-    int (*apri)(const DestinazioneScrittura& destinazione);
+    // `file` is the output file the sink made, null for standard output. A
+    // text writer writes through the output layer (piattaforma/uscita.h),
+    // which the sink points at the file; a binary one writes the file itself.
+    int (*apri)(const DestinazioneScrittura& destinazione, FileUscita* file);
     void (*inizia)(const char* nome);
     void (*riga)(TipoRiga tipo, const Cella* celle, int quante);
     void (*finisci)();
+    // The writer's last bytes; 0, with a message on standard error, when its
+    // own writing failed.
     int (*chiudi)();
+    int binario;
 };
 
 extern const Scrittore SCRITTORE_TSV;
+extern const Scrittore SCRITTORE_CSV;
+extern const Scrittore SCRITTORE_HTML;
+// Null when the program was built without the workbook library.
+extern const Scrittore* const SCRITTORE_XLSX;
 
 // What the sink was told the table in hand holds (DichiaraContenuto); -1
 // when it was not told.

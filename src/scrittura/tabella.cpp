@@ -1,15 +1,60 @@
 #include "scrittura/tabella.h"
 
+#include "driver/opzioni.h"
+#include "piattaforma/file_uscita.h"
+#include "piattaforma/uscita.h"
 #include "scrittura/scrittori.h"
 
 namespace {
 const Scrittore* scrittore = &SCRITTORE_TSV;
 int contenuto = -1;
+FileUscita file;
+const char* nomeFile = nullptr;  // null: standard output
+
+const Scrittore* ScrittoreDel(int formato) {
+    switch (formato) {
+    case FORMATO_CSV: return &SCRITTORE_CSV;
+    case FORMATO_XLSX: return SCRITTORE_XLSX;
+    case FORMATO_HTML: return &SCRITTORE_HTML;
+    default: return &SCRITTORE_TSV;
+    }
+}
+
+void ErroreSulFile(const char* prima, const char* dopo) {
+    Scrivi(ERRORI, prima);
+    Scrivi(ERRORI, nomeFile);
+    Scrivi(ERRORI, dopo);
+}
+
+// Back to standard output, the file removed.
+void Scarta() {
+    if (!nomeFile) return;
+    if (!scrittore->binario) DirigiUscita(nullptr);
+    ScartaFileUscita(&file);
+    nomeFile = nullptr;
+}
 }  // namespace
 
 int ApriScrittura(const DestinazioneScrittura& destinazione) {
-    scrittore = &SCRITTORE_TSV;
-    return scrittore->apri(destinazione);
+    scrittore = ScrittoreDel(destinazione.formato);
+    nomeFile = nullptr;
+    if (!scrittore) {
+        scrittore = &SCRITTORE_TSV;
+        Scrivi(ERRORI, "Errore: questa versione del programma non scrive il formato xlsx.\n");
+        return 0;
+    }
+    if (destinazione.uscita) {
+        nomeFile = destinazione.uscita;
+        if (!CreaFileUscita(&file, nomeFile)) {
+            ErroreSulFile("Errore nella creazione del file '", "'.\n");
+            nomeFile = nullptr;
+            return 0;
+        }
+        if (!scrittore->binario) DirigiUscita(file.file);
+    }
+    if (scrittore->apri(destinazione, nomeFile ? &file : nullptr)) return 1;
+    Scarta();
+    return 0;
 }
 
 void IniziaTabella(const char* nome) {
@@ -32,4 +77,17 @@ void ScriviTesto(TipoRiga tipo, const char* testo) {
     scrittore->riga(tipo, &cella, 1);
 }
 
-int ChiudiScrittura() { return scrittore->chiudi(); }
+int ChiudiScrittura() {
+    int riuscita = scrittore->chiudi();
+    if (!nomeFile) return riuscita;
+    if (!scrittore->binario && !DirigiUscita(nullptr)) riuscita = 0;
+    if (riuscita && ConsegnaFileUscita(&file)) {
+        nomeFile = nullptr;
+        return 1;
+    }
+    ErroreSulFile("Errore nella scrittura del file '", "': le tabelle non sono state scritte.\n");
+    Scarta();
+    return 0;
+}
+
+void AbbandonaScrittura() { Scarta(); }

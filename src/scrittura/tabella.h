@@ -91,6 +91,9 @@ void DichiaraContenuto(int tipoTabella);
 void ScriviTesto(TipoRiga tipo, const char* testo);
 
 // Ends the output: the writer completes its file (a workbook, a page) and puts
-// it in place. 1 when everything reached its destination; 0, with a message on
+// it in place. 1 when everything reached the output file; 0, with a message on
 // standard error, when something was lost (the file then does not appear).
+// What goes to standard output is checked when the output layer is closed.
 int ChiudiScrittura();
+// Ends a run that failed: an output file being written is removed.
+void AbbandonaScrittura();

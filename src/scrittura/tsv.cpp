@@ -3,7 +3,7 @@
 #include "scrittura/scrittori.h"
 
 namespace {
-int Apri(const DestinazioneScrittura&) { return 1; }
+int Apri(const DestinazioneScrittura&, FileUscita*) { return 1; }
 void Inizia(const char*) {}
 void Finisci() {}
 int Chiudi() { return 1; }
@@ -30,4 +30,4 @@ void Riga(TipoRiga, const Cella* celle, int quante) {
 }
 }  // namespace
 
-const Scrittore SCRITTORE_TSV = {Apri, Inizia, Riga, Finisci, Chiudi};
+const Scrittore SCRITTORE_TSV = {Apri, Inizia, Riga, Finisci, Chiudi, 0};

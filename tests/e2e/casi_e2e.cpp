@@ -140,6 +140,17 @@ std::string SostituisciTutto(std::string testo, const std::string& da, const std
     return testo;
 }
 
+// Every LF that has no CR before it gets one: what a Windows text stream
+// makes of the program's line ends, leaving the CR LF it writes itself alone.
+std::string ConCrlf(const std::string& testo) {
+    std::string risultato;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i] == '\n' && (i == 0 || testo[i - 1] != '\r')) risultato += '\r';
+        risultato += testo[i];
+    }
+    return risultato;
+}
+
 // The form of a byte in messages and in `esc` content.
 std::string ByteVisibile(unsigned char c) {
     switch (c) {
@@ -478,7 +489,7 @@ const Sezione* TrovaSezione(const Caso& caso, const std::string& nome) {
 std::string Atteso(const Caso& caso, const std::string& nome, bool crlf) {
     const Sezione* s = TrovaSezione(caso, nome);
     const std::string contenuto = s != nullptr ? s->contenuto : "";
-    return crlf ? SostituisciTutto(contenuto, "\n", "\r\n") : contenuto;
+    return crlf ? ConCrlf(contenuto) : contenuto;
 }
 
 std::string MostraRiga(const std::vector<std::string>& righe, std::size_t i) {

@@ -1,0 +1,295 @@
+// The writer of one self-contained page: every table under its title, the
+// header row in the table head so that it repeats on every printed page,
+// numbers right-aligned. On screen it is meant for a projector (large type,
+// shaded alternate rows); printed, every table starts on an A4 page of its
+// own, wide tables on landscape pages in smaller type, and no column is cut.
+// No file, font or script is asked for from anywhere.
+#include <cstring>
+
+#include "piattaforma/uscita.h"
+#include "scrittura/numeri_cella.h"
+#include "scrittura/scrittori.h"
+#include "scrittura/utf8.h"
+
+namespace {
+const char* const STILE =
+    "body{font-family:\"DejaVu Sans\",Verdana,Arial,sans-serif;font-size:1.5rem;"
+    "line-height:1.35;margin:1.5rem 2rem;color:#111;background:#fff}\n"
+    "h1{font-size:2.4rem;margin:0 0 1rem}\n"
+    "h2{font-size:2rem;margin:2.5rem 0 .4rem;color:#1f3a5f}\n"
+    "p{margin:.2rem 0}\n"
+    "table{border-collapse:collapse;margin:.8rem 0 1.5rem}\n"
+    "th,td{padding:.3em .7em;text-align:left;vertical-align:top;overflow-wrap:break-word}\n"
+    "thead th{background:#1f3a5f;color:#fff;position:sticky;top:0}\n"
+    "tbody tr:nth-child(even){background:#e6edf6}\n"
+    ".n{text-align:right;white-space:nowrap;font-variant-numeric:tabular-nums}\n"
+    "tr.totale td{font-weight:bold;border-top:2px solid #1f3a5f}\n"
+    "p.messaggio{font-weight:bold;color:#a00}\n"
+    "footer{margin-top:3rem;font-size:1rem;color:#555}\n"
+    "@page{size:A4 portrait;margin:12mm}\n"
+    "@page orizzontale{size:A4 landscape;margin:10mm}\n"
+    "@media print{\n"
+    "body{font-size:10pt;margin:0}\n"
+    "h1{font-size:16pt}\n"
+    "h2{font-size:14pt;margin-top:0}\n"
+    "section+section{break-before:page}\n"
+    "section.larga{page:orizzontale;font-size:8.5pt}\n"
+    "section.larghissima{page:orizzontale;font-size:6.5pt}\n"
+    "table{width:100%}\n"
+    "th,td{overflow-wrap:anywhere}\n"
+    "thead{display:table-header-group}\n"
+    "thead th{position:static;background:none;color:#000;border-bottom:1.5pt solid #000}\n"
+    "tbody tr:nth-child(even){background:#eee;print-color-adjust:exact;"
+    "-webkit-print-color-adjust:exact}\n"
+    "tr{break-inside:avoid}\n"
+    "footer{font-size:8pt}\n"
+    "}\n";
+
+// Columns beyond these print on a landscape page, beyond the second in smaller type.
+constexpr int COLONNE_VERTICALE = 8;
+constexpr int COLONNE_ORIZZONTALE = 14;
+
+// What comes before a table's header row is held back until the header tells
+// how wide the table is, and so on which page it goes; past this much it goes
+// out at once, on an upright page.
+constexpr std::size_t CAPACITA_ATTESA = 1 << 14;
+char attesa[CAPACITA_ATTESA];
+std::size_t occupatiAttesa = 0;
+
+// The header row is held until the first data row tells which columns hold numbers.
+constexpr int MAX_INTESTAZIONI = 64;
+constexpr std::size_t CAPACITA_INTESTAZIONI = 1 << 12;
+char intestazioni[CAPACITA_INTESTAZIONI];
+std::size_t fineIntestazione[MAX_INTESTAZIONI];
+int colonneIntestazione = 0;
+
+enum Stato { FUORI, PRIMA_DELLA_TABELLA, SEZIONE, INTESTAZIONE_IN_ATTESA, TABELLA };
+Stato stato = FUORI;
+int piede = 0;  // the footer is open
+
+void EmettiEscape(void* contesto, const char* pezzo, std::size_t lunghezza);
+
+// Escaped text: to standard output, or appended to a buffer.
+struct Destinazione {
+    char* buffer;
+    std::size_t capacita;
+    std::size_t* occupati;
+    int traboccato;
+};
+
+void Aggiungi(Destinazione* d, const char* dati, std::size_t lunghezza) {
+    if (!d) {
+        ScriviBlocco(USCITA, dati, lunghezza);
+        return;
+    }
+    if (*d->occupati + lunghezza > d->capacita) {
+        d->traboccato = 1;
+        return;
+    }
+    std::memcpy(d->buffer + *d->occupati, dati, lunghezza);
+    *d->occupati += lunghezza;
+}
+
+void EmettiEscape(void* contesto, const char* pezzo, std::size_t lunghezza) {
+    Destinazione* d = static_cast<Destinazione*>(contesto);
+    std::size_t inizio = 0;
+    for (std::size_t i = 0; i < lunghezza; ++i) {
+        const char* sostituto = nullptr;
+        unsigned char c = static_cast<unsigned char>(pezzo[i]);
+        switch (c) {
+        case '&': sostituto = "&amp;"; break;
+        case '<': sostituto = "&lt;"; break;
+        case '>': sostituto = "&gt;"; break;
+        case '"': sostituto = "&quot;"; break;
+        default:
+            // A control character has no place in a page.
+            if (c < 0x20 && c != '\t') sostituto = "\xEF\xBF\xBD";
+        }
+        if (!sostituto) continue;
+        Aggiungi(d, pezzo + inizio, i - inizio);
+        Aggiungi(d, sostituto, std::strlen(sostituto));
+        inizio = i + 1;
+    }
+    Aggiungi(d, pezzo + inizio, lunghezza - inizio);
+}
+
+void ScriviEscape(const char* testo) { ConvertiInUtf8(testo, EmettiEscape, nullptr); }
+
+void ApriSezione(int colonne) {
+    if (colonne > COLONNE_ORIZZONTALE)
+        Scrivi(USCITA, "<section class=\"larghissima\">\n");
+    else if (colonne > COLONNE_VERTICALE)
+        Scrivi(USCITA, "<section class=\"larga\">\n");
+    else
+        Scrivi(USCITA, "<section>\n");
+    ScriviBlocco(USCITA, attesa, occupatiAttesa);
+    occupatiAttesa = 0;
+    stato = SEZIONE;
+}
+
+void ChiudiPiede() {
+    if (!piede) return;
+    Scrivi(USCITA, "</footer>\n");
+    piede = 0;
+}
+
+// A line of text in its element; held back while the table's page is not known.
+void ScriviParagrafo(const char* apertura, const char* testo, const char* chiusura) {
+    if (stato == PRIMA_DELLA_TABELLA) {
+        Destinazione d{attesa, CAPACITA_ATTESA, &occupatiAttesa, 0};
+        std::size_t prima = occupatiAttesa;
+        Aggiungi(&d, apertura, std::strlen(apertura));
+        ConvertiInUtf8(testo, EmettiEscape, &d);
+        Aggiungi(&d, chiusura, std::strlen(chiusura));
+        if (!d.traboccato) return;
+        occupatiAttesa = prima;
+        ApriSezione(0);
+    }
+    Scrivi(USCITA, apertura);
+    ScriviEscape(testo);
+    Scrivi(USCITA, chiusura);
+}
+
+void TrattieniIntestazione(const Cella* celle, int quante) {
+    std::size_t occupati = 0;
+    colonneIntestazione = 0;
+    Destinazione d{intestazioni, CAPACITA_INTESTAZIONI, &occupati, 0};
+    for (int c = 0; c < quante && c < MAX_INTESTAZIONI; ++c) {
+        ConvertiInUtf8(celle[c].testo, EmettiEscape, &d);
+        fineIntestazione[colonneIntestazione++] = occupati;
+    }
+    stato = INTESTAZIONE_IN_ATTESA;
+}
+
+// The held header row, its numeric columns as the first row (if any) has them.
+void ScriviIntestazione(const Cella* prima, int quante) {
+    Scrivi(USCITA, "<table>\n<thead><tr>");
+    std::size_t inizio = 0;
+    for (int c = 0; c < colonneIntestazione; ++c) {
+        int numero = prima && c < quante && prima[c].tipo != CELLA_TESTO;
+        Scrivi(USCITA, numero ? "<th class=\"n\">" : "<th>");
+        ScriviBlocco(USCITA, intestazioni + inizio, fineIntestazione[c] - inizio);
+        Scrivi(USCITA, "</th>");
+        inizio = fineIntestazione[c];
+    }
+    Scrivi(USCITA, "</tr></thead>\n<tbody>\n");
+    stato = TABELLA;
+}
+
+void ChiudiTabella() {
+    if (stato == INTESTAZIONE_IN_ATTESA) ScriviIntestazione(nullptr, 0);
+    if (stato == TABELLA) Scrivi(USCITA, "</tbody>\n</table>\n");
+    stato = SEZIONE;
+}
+
+void ScriviCella(const Cella& cella) {
+    if (cella.tipo == CELLA_TESTO) {
+        Scrivi(USCITA, "<td>");
+        ScriviEscape(cella.testo);
+        Scrivi(USCITA, "</td>");
+        return;
+    }
+    char testo[NUMERI_BUFFER];
+    Scrivi(USCITA, "<td class=\"n\">");
+    ScriviBlocco(USCITA, testo, static_cast<std::size_t>(TestoNumeroConVirgola(cella, testo)));
+    if (cella.tipo == CELLA_PERCENTUALE) ScriviCarattere(USCITA, '%');
+    Scrivi(USCITA, "</td>");
+}
+
+void ScriviRigaTabella(TipoRiga tipo, const Cella* celle, int quante) {
+    if (stato == PRIMA_DELLA_TABELLA) ApriSezione(quante);
+    if (stato == INTESTAZIONE_IN_ATTESA) ScriviIntestazione(celle, quante);
+    if (stato != TABELLA) {
+        colonneIntestazione = 0;
+        ScriviIntestazione(nullptr, 0);
+    }
+    Scrivi(USCITA, tipo == RIGA_TOTALE ? "<tr class=\"totale\">" : "<tr>");
+    for (int c = 0; c < quante; ++c) ScriviCella(celle[c]);
+    Scrivi(USCITA, "</tr>\n");
+}
+
+void ScriviTestoDellaRiga(TipoRiga tipo, const char* testo) {
+    if (stato == FUORI) {
+        if (tipo == RIGA_CREDITI && !piede) {
+            Scrivi(USCITA, "<footer>\n");
+            piede = 1;
+        }
+        ScriviParagrafo("<p>", testo, "</p>\n");
+        return;
+    }
+    // Text after the rows of a table stands under it.
+    if (stato == INTESTAZIONE_IN_ATTESA || stato == TABELLA) ChiudiTabella();
+    switch (tipo) {
+    case RIGA_TITOLO: ScriviParagrafo("<h2>", testo, "</h2>\n"); break;
+    case RIGA_MESSAGGIO: ScriviParagrafo("<p class=\"messaggio\">", testo, "</p>\n"); break;
+    default: ScriviParagrafo("<p>", testo, "</p>\n");
+    }
+}
+
+void Riga(TipoRiga tipo, const Cella* celle, int quante) {
+    switch (tipo) {
+    case RIGA_VUOTA: return;
+    case RIGA_INTESTAZIONE:
+        if (stato == FUORI) break;
+        if (stato == INTESTAZIONE_IN_ATTESA || stato == TABELLA) ChiudiTabella();
+        if (stato == PRIMA_DELLA_TABELLA) ApriSezione(quante);
+        TrattieniIntestazione(celle, quante);
+        return;
+    case RIGA_DATI:
+    case RIGA_TOTALE:
+        if (stato == FUORI) break;
+        ScriviRigaTabella(tipo, celle, quante);
+        return;
+    default:
+        if (quante == 1 && celle[0].tipo == CELLA_TESTO) {
+            ScriviTestoDellaRiga(tipo, celle[0].testo);
+            return;
+        }
+    }
+    // A row of cells outside any table: a paragraph of its cells.
+    for (int c = 0; c < quante; ++c)
+        if (celle[c].tipo == CELLA_TESTO) ScriviTestoDellaRiga(RIGA_MESSAGGIO, celle[c].testo);
+}
+
+int Apri(const DestinazioneScrittura& destinazione, FileUscita*) {
+    stato = FUORI;
+    piede = 0;
+    occupatiAttesa = 0;
+    colonneIntestazione = 0;
+    Scrivi(USCITA, "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n"
+                   "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                   "<title>");
+    ScriviEscape(destinazione.titolo ? destinazione.titolo : "Classifiche");
+    Scrivi(USCITA, "</title>\n<style>\n");
+    Scrivi(USCITA, STILE);
+    Scrivi(USCITA, "</style>\n</head>\n<body>\n");
+    if (destinazione.titolo) {
+        Scrivi(USCITA, "<h1>");
+        ScriviEscape(destinazione.titolo);
+        Scrivi(USCITA, "</h1>\n");
+    }
+    return 1;
+}
+
+void Inizia(const char*) {
+    ChiudiPiede();
+    occupatiAttesa = 0;
+    stato = PRIMA_DELLA_TABELLA;
+}
+
+void Finisci() {
+    if (stato == PRIMA_DELLA_TABELLA) ApriSezione(0);
+    ChiudiTabella();
+    Scrivi(USCITA, "</section>\n");
+    stato = FUORI;
+}
+
+int Chiudi() {
+    if (stato != FUORI) Finisci();
+    ChiudiPiede();
+    Scrivi(USCITA, "</body>\n</html>\n");
+    return 1;
+}
+}  // namespace
+
+const Scrittore SCRITTORE_HTML = {Apri, Inizia, Riga, Finisci, Chiudi, 0};
