@@ -4,12 +4,14 @@
 #include <csignal>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "piattaforma/percorsi.h"
+
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -19,6 +21,34 @@ namespace {
 constexpr std::size_t LUNG_NOME = 4096;
 char nomeTemporaneo[LUNG_NOME + 64];
 volatile std::sig_atomic_t temporaneoEsiste = 0;
+
+#ifdef _WIN32
+// Names go through the wide interfaces (percorsi.h); a name with this
+// process's number in it is taken by nobody else, so looking first suffices.
+std::FILE* CreaEsclusivo(const char* nome) {
+    if (std::FILE* esistente = ApriFile(nome, "r")) {
+        std::fclose(esistente);
+        errno = EEXIST;
+        return nullptr;
+    }
+    return ApriFile(nome, "w");
+}
+int ProcessoCorrente() { return static_cast<int>(GetCurrentProcessId()); }
+void RimuoviNelSegnale(const char* nome) { CancellaFile(nome); }
+#else
+std::FILE* CreaEsclusivo(const char* nome) {
+    int descrittore = open(nome, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descrittore < 0) return nullptr;
+    std::FILE* file = fdopen(descrittore, "w");
+    if (!file) {
+        close(descrittore);
+        unlink(nome);
+    }
+    return file;
+}
+int ProcessoCorrente() { return static_cast<int>(getpid()); }
+void RimuoviNelSegnale(const char* nome) { unlink(nome); }
+#endif
 
 const int SEGNALI[] = {
     SIGINT, SIGTERM,
@@ -30,13 +60,7 @@ constexpr int QUANTI_SEGNALI = static_cast<int>(sizeof SEGNALI / sizeof SEGNALI[
 void (*precedenti[QUANTI_SEGNALI])(int);
 
 extern "C" void RimuoviEInterrompi(int segnale) {
-    if (temporaneoEsiste) {
-#ifdef _WIN32
-        std::remove(nomeTemporaneo);
-#else
-        unlink(nomeTemporaneo);
-#endif
-    }
+    if (temporaneoEsiste) RimuoviNelSegnale(nomeTemporaneo);
     std::signal(segnale, SIG_DFL);
     std::raise(segnale);
 }
@@ -55,32 +79,6 @@ void LasciaTemporaneo() {
         if (precedenti[i] != SIG_ERR) std::signal(SEGNALI[i], precedenti[i]);
     temporaneoEsiste = 0;
 }
-
-// A name that exists and is not a regular file: a device or a pipe.
-int EsisteNonRegolare(const char* nome) {
-    struct stat stato;
-    if (stat(nome, &stato) != 0) return 0;
-    return !S_ISREG(stato.st_mode);
-}
-
-#ifdef _WIN32
-constexpr int MODO_CREAZIONE = _O_WRONLY | _O_CREAT | _O_EXCL | _O_TEXT;
-int ApriEsclusivo(const char* nome) { return _open(nome, MODO_CREAZIONE, _S_IREAD | _S_IWRITE); }
-std::FILE* FlussoDi(int descrittore) { return _fdopen(descrittore, "w"); }
-void ChiudiDescrittore(int descrittore) { _close(descrittore); }
-int ProcessoCorrente() { return static_cast<int>(GetCurrentProcessId()); }
-int Rinomina(const char* da, const char* a) {
-    return MoveFileExA(da, a, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : -1;
-}
-#else
-int ApriEsclusivo(const char* nome) {
-    return open(nome, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-}
-std::FILE* FlussoDi(int descrittore) { return fdopen(descrittore, "w"); }
-void ChiudiDescrittore(int descrittore) { close(descrittore); }
-int ProcessoCorrente() { return static_cast<int>(getpid()); }
-int Rinomina(const char* da, const char* a) { return std::rename(da, a); }
-#endif
 
 void ScriviNumero(char* dove, unsigned numero) {
     char cifre[16];
@@ -107,17 +105,10 @@ int CreaTemporaneo(FileUscita* uscita, const char* finale) {
         *coda++ = '-';
         ScriviNumero(coda, tentativo);
         ProteggiTemporaneo();
-        int descrittore = ApriEsclusivo(nomeTemporaneo);
-        if (descrittore < 0) {
+        uscita->file = CreaEsclusivo(nomeTemporaneo);
+        if (!uscita->file) {
             LasciaTemporaneo();
             if (errno == EEXIST) continue;
-            return 0;
-        }
-        uscita->file = FlussoDi(descrittore);
-        if (!uscita->file) {
-            ChiudiDescrittore(descrittore);
-            std::remove(nomeTemporaneo);
-            LasciaTemporaneo();
             return 0;
         }
         uscita->nome = nomeTemporaneo;
@@ -143,8 +134,8 @@ int ChiudiFlussoUscita(FileUscita* uscita) {
 
 int CreaFileUscita(FileUscita* uscita, const char* finale) {
     *uscita = FileUscita{nullptr, finale, finale, 0};
-    if (EsisteNonRegolare(finale)) {
-        uscita->file = std::fopen(finale, "w");
+    if (TipoDelFile(finale) == FILE_ALTRO) {
+        uscita->file = ApriFile(finale, "w");
         return uscita->file != nullptr;
     }
     return CreaTemporaneo(uscita, finale);
@@ -153,7 +144,7 @@ int CreaFileUscita(FileUscita* uscita, const char* finale) {
 int ConsegnaFileUscita(FileUscita* uscita) {
     int riuscita = ChiudiFlussoUscita(uscita);
     if (!uscita->temporaneo) return riuscita;
-    if (riuscita && Rinomina(uscita->nome, uscita->finale) == 0) {
+    if (riuscita && RinominaFile(uscita->nome, uscita->finale)) {
         LasciaTemporaneo();
         uscita->temporaneo = 0;
         return 1;
@@ -165,7 +156,7 @@ int ConsegnaFileUscita(FileUscita* uscita) {
 void ScartaFileUscita(FileUscita* uscita) {
     ChiudiFlussoUscita(uscita);
     if (!uscita->temporaneo) return;
-    std::remove(uscita->nome);
+    CancellaFile(uscita->nome);
     LasciaTemporaneo();
     uscita->temporaneo = 0;
 }

@@ -53,7 +53,16 @@ int CancellaFile(const char* nome) {
     return _wremove(primo.testo) == 0;
 }
 
+TipoFile TipoDelFile(const char* nome) {
+    if (!InLargo(nome, &primo)) return FILE_ASSENTE;
+    DWORD attributi = GetFileAttributesW(primo.testo);
+    if (attributi == INVALID_FILE_ATTRIBUTES) return FILE_ASSENTE;
+    return (attributi & FILE_ATTRIBUTE_DIRECTORY) ? FILE_ALTRO : FILE_REGOLARE;
+}
+
 #else
+
+#include <sys/stat.h>
 
 std::FILE* ApriFile(const char* nome, const char* modo) { return std::fopen(nome, modo); }
 
@@ -62,5 +71,11 @@ int RinominaFile(const char* vecchio, const char* nuovo) {
 }
 
 int CancellaFile(const char* nome) { return std::remove(nome) == 0; }
+
+TipoFile TipoDelFile(const char* nome) {
+    struct stat stato;
+    if (stat(nome, &stato) != 0) return FILE_ASSENTE;
+    return S_ISREG(stato.st_mode) ? FILE_REGOLARE : FILE_ALTRO;
+}
 
 #endif

@@ -13,3 +13,8 @@ std::FILE* ApriFile(const char* nome, const char* modo);
 int RinominaFile(const char* vecchio, const char* nuovo);
 // As std::remove. 1 on success.
 int CancellaFile(const char* nome);
+
+enum TipoFile { FILE_ASSENTE, FILE_REGOLARE, FILE_ALTRO };
+// What stands under a name: nothing, a regular file, or something else (a
+// folder, a device, a pipe).
+TipoFile TipoDelFile(const char* nome);
