@@ -13,7 +13,11 @@ constexpr int MODIFICHE_MASSIME = 2;
 std::uint64_t Impronta(const char* classe) {
     std::uint64_t h = 0xCBF29CE484222325ull;
     for (const char* p = classe; *p; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 0x100000001B3ull;
-    h ^= h >> 29;
+    // The bits of a byte-wise hash settle in its high half: mixed, every
+    // bit of the slot index depends on every byte.
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
     return h ? h : 1;
 }
 

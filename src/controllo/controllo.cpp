@@ -92,40 +92,46 @@ void AggiungiNomeVisibile(TestoDiagnosi* t, const char* nome) {
     for (; *nome; ++nome) AggiungiBlocco(t, *nome == '_' ? " " : nome, 1);
 }
 
-void AvvisoDoppione(Controllo* c, const LineaLetta& linea, const VoceNome& prima) {
-    TestoDiagnosi t{};
-    IniziaAvviso(&t, linea.numero);
-    if (linea.tipo == LINEA_GIOCATORE) {
-        AggiungiTesto(&t, "il giocatore '");
-        AggiungiNomeVisibile(&t, linea.giocatore->nome);
-        AggiungiTesto(&t, " ");
-        AggiungiNomeVisibile(&t, linea.giocatore->cognome);
-        AggiungiTesto(&t, "' e' gia' alla linea ");
-        AggiungiIntero(&t, prima.linea);
-        if (prima.gruppo == linea.squadra) {
-            AggiungiTesto(&t, ", nella stessa squadra: forse e' scritto due volte");
-        } else {
-            AggiungiTesto(&t, ", nella squadra '");
-            AggiungiNomeVisibile(&t, static_cast<const Squadra*>(prima.gruppo)->nome);
-            AggiungiTesto(&t, "': forse e' scritto in due squadre");
-        }
-    } else {
-        AggiungiTesto(&t, "la squadra '");
-        AggiungiNomeVisibile(&t, linea.squadra->nome);
-        AggiungiTesto(&t, "' e' gia' alla linea ");
-        AggiungiIntero(&t, prima.linea);
-        AggiungiTesto(&t, ": forse e' scritta due volte, o due squadre hanno lo stesso nome");
-    }
-    ChiudiAvviso(&t, linea.testo);
-    Aggiungi(c, DIAGNOSI_AVVISO, linea.numero, 0, t);
-}
-
 int SegnaMemoriaEsaurita(Controllo* c) {
     c->rapporto.esaurito = 1;
     return 0;
 }
 
-void CercaDoppioni(Controllo* c, const LineaLetta& linea) {
+void AggiungiDifferito(Controllo* c, long long linea, const TestoDiagnosi& t) {
+    AggiungiSenzaLinea(&c->rapporto, linea, t.testo, t.lunghezza);
+}
+
+void AvvisoGiocatoreDoppio(void* contesto, const VoceNome& prima, const VoceNome& doppia) {
+    TestoDiagnosi t{};
+    IniziaAvviso(&t, doppia.linea);
+    AggiungiTesto(&t, "il giocatore '");
+    AggiungiNomeVisibile(&t, doppia.secondo);
+    AggiungiTesto(&t, " ");
+    AggiungiNomeVisibile(&t, doppia.primo);
+    AggiungiTesto(&t, "' e' gia' alla linea ");
+    AggiungiIntero(&t, prima.linea);
+    if (prima.gruppo == doppia.gruppo) {
+        AggiungiTesto(&t, ", nella stessa squadra: forse e' scritto due volte");
+    } else {
+        AggiungiTesto(&t, ", nella squadra '");
+        AggiungiNomeVisibile(&t, static_cast<const Squadra*>(prima.gruppo)->nome);
+        AggiungiTesto(&t, "': forse e' scritto in due squadre");
+    }
+    AggiungiDifferito(static_cast<Controllo*>(contesto), doppia.linea, t);
+}
+
+void AvvisoSquadraDoppia(void* contesto, const VoceNome& prima, const VoceNome& doppia) {
+    TestoDiagnosi t{};
+    IniziaAvviso(&t, doppia.linea);
+    AggiungiTesto(&t, "la squadra '");
+    AggiungiNomeVisibile(&t, doppia.primo);
+    AggiungiTesto(&t, "' e' gia' alla linea ");
+    AggiungiIntero(&t, prima.linea);
+    AggiungiTesto(&t, ": forse e' scritta due volte, o due squadre hanno lo stesso nome");
+    AggiungiDifferito(static_cast<Controllo*>(contesto), doppia.linea, t);
+}
+
+void RegistraNome(Controllo* c, const LineaLetta& linea) {
     VoceNome nome{};
     nome.linea = linea.numero;
     ElencoNomi* elenco;
@@ -140,12 +146,7 @@ void CercaDoppioni(Controllo* c, const LineaLetta& linea) {
         nome.primo = linea.squadra->nome;
         elenco = &c->squadre;
     }
-    const VoceNome* prima;
-    if (!RegistraNome(elenco, nome, &prima)) {
-        SegnaMemoriaEsaurita(c);
-        return;
-    }
-    if (prima) AvvisoDoppione(c, linea, *prima);
+    if (!AggiungiNome(elenco, nome)) SegnaMemoriaEsaurita(c);
 }
 
 void Esamina(Diagnostica* d, const LineaLetta& linea) {
@@ -158,7 +159,7 @@ void Esamina(Diagnostica* d, const LineaLetta& linea) {
     else ++c->conteggi.giocatori;
     CercaAvvisiLinea(linea, AggiungiAvvisoLinea, c);
     if (linea.tipo == LINEA_GIOCATORE && !linea.squadra) return;
-    CercaDoppioni(c, linea);
+    RegistraNome(c, linea);
     if (linea.tipo == LINEA_GIOCATORE && linea.campi >= 6 &&
         !RegistraClasse(&c->classi, linea.giocatore->classe, linea.numero))
         SegnaMemoriaEsaurita(c);
@@ -188,71 +189,18 @@ void AvvisoCtrlZ(Controllo* c, FileTesto* file) {
     Aggiungi(c, DIAGNOSI_AVVISO, linea, sullUltima ? 0 : -1, t);
 }
 
-// A class used once that is likely a misspelling: known only at the end, and
-// shown with its line, which is read again from the file.
-struct ClasseSospetta {
-    long long linea;
-    const VoceClasse* sola;
-    const VoceClasse* probabile;
-};
-
-struct Sospette {
-    ClasseSospetta* voci;
-    std::size_t quante, capienza;
-    int esaurito;
-};
-
-void RaccogliSospetta(void* contesto, const VoceClasse& sola, const VoceClasse& probabile) {
-    Sospette* s = static_cast<Sospette*>(contesto);
-    if (s->quante == s->capienza) {
-        const std::size_t capienza = s->capienza ? s->capienza * 2 : 16;
-        ClasseSospetta* voci = static_cast<ClasseSospetta*>(Alloca(capienza, sizeof(ClasseSospetta)));
-        if (!voci) {
-            s->esaurito = 1;
-            return;
-        }
-        if (s->voci) std::memcpy(voci, s->voci, s->quante * sizeof(ClasseSospetta));
-        Libera(s->voci);
-        s->voci = voci;
-        s->capienza = capienza;
-    }
-    s->voci[s->quante++] = ClasseSospetta{sola.linea, &sola, &probabile};
-}
-
-bool PrimaLinea(const ClasseSospetta& a, const ClasseSospetta& b) { return a.linea < b.linea; }
-
-void AvvisoClasse(Controllo* c, const ClasseSospetta& s, const char* lineaLetta) {
+// A class used once that is likely a misspelling: known only at the end.
+void AvvisoClasse(void* contesto, const VoceClasse& sola, const VoceClasse& probabile) {
     TestoDiagnosi t{};
-    IniziaAvviso(&t, s.linea);
+    IniziaAvviso(&t, sola.linea);
     AggiungiTesto(&t, "la classe '");
-    AggiungiTesto(&t, s.sola->classe);
+    AggiungiTesto(&t, sola.classe);
     AggiungiTesto(&t, "' e' solo qui: forse e' '");
-    AggiungiTesto(&t, s.probabile->classe);
+    AggiungiTesto(&t, probabile.classe);
     AggiungiTesto(&t, "', come per altri ");
-    AggiungiIntero(&t, s.probabile->conta);
+    AggiungiIntero(&t, probabile.conta);
     AggiungiTesto(&t, " giocatori");
-    ChiudiAvviso(&t, lineaLetta);
-    Aggiungi(c, DIAGNOSI_AVVISO, s.linea, 1, t);
-}
-
-// The lines of the suspect classes, read again in one pass over the file.
-void AvvisiClassi(Controllo* c, const char* nome) {
-    Sospette s{};
-    CercaClassiSimili(&c->classi, RaccogliSospetta, &s);
-    if (s.esaurito) SegnaMemoriaEsaurita(c);
-    if (s.quante == 0) return;
-    std::sort(s.voci, s.voci + s.quante, PrimaLinea);
-    static FileTesto file;
-    static char pezzo[CAPACITA_PEZZO];
-    if (ApriFileTesto(&file, nome)) {
-        long long numero = 0;
-        std::size_t prossima = 0;
-        while (prossima < s.quante && LeggiLineaTesto(&file, pezzo, CAPACITA_PEZZO) > 0)
-            for (++numero; prossima < s.quante && s.voci[prossima].linea == numero; ++prossima)
-                AvvisoClasse(c, s.voci[prossima], pezzo);
-        ChiudiFileTesto(&file);
-    }
-    Libera(s.voci);
+    AggiungiDifferito(static_cast<Controllo*>(contesto), sola.linea, t);
 }
 
 void ErroreNonTesto(Controllo* c, const char* nome, const char* aspetto) {
@@ -279,7 +227,9 @@ void Leggi(Controllo* c, FileTesto* file) {
     LeggiDatiCon(file, &c->base);
     AvvisoCtrlZ(c, file);
     ChiudiFileTesto(file);
-    AvvisiClassi(c, file->nome);
+    CercaNomiDoppi(&c->giocatori, AvvisoGiocatoreDoppio, c);
+    CercaNomiDoppi(&c->squadre, AvvisoSquadraDoppia, c);
+    CercaClassiSimili(&c->classi, AvvisoClasse, c);
     c->conteggi.classi = static_cast<long>(c->classi.usati);
 }
 }  // namespace
@@ -301,7 +251,7 @@ int EseguiControllo(const char* nome) {
     } else {
         Leggi(&controllo, &file);
     }
-    StampaRapporto(&controllo.rapporto, controllo.conteggi);
+    StampaRapporto(&controllo.rapporto, controllo.conteggi, nome);
     const int stato = controllo.rapporto.errori > 0 || controllo.rapporto.esaurito ? STATO_ERRATO : STATO_PULITO;
     LiberaDati();
     Libera(&controllo);

@@ -1,5 +1,8 @@
 #include "controllo/nomi.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "piattaforma/memoria.h"
 
 namespace {
@@ -11,8 +14,7 @@ std::uint64_t Impronta(const char* primo, const char* secondo) {
     h = Mescola(h, 0);
     if (secondo)
         for (const char* p = secondo; *p; ++p) h = Mescola(h, PiegaLettera(static_cast<unsigned char>(*p)));
-    h ^= h >> 29;
-    return h ? h : 1;
+    return h;
 }
 
 int TestiUguali(const char* a, const char* b) {
@@ -22,33 +24,15 @@ int TestiUguali(const char* a, const char* b) {
     return *a == *b;
 }
 
-int Uguali(const VoceNome& voce, const char* primo, const char* secondo) {
-    if (!TestiUguali(voce.primo, primo)) return 0;
-    if (!voce.secondo || !secondo) return voce.secondo == secondo;
-    return TestiUguali(voce.secondo, secondo);
+int Uguali(const VoceNome& a, const VoceNome& b) {
+    if (!TestiUguali(a.primo, b.primo)) return 0;
+    if (!a.secondo || !b.secondo) return a.secondo == b.secondo;
+    return TestiUguali(a.secondo, b.secondo);
 }
 
-VoceNome* Posto(VoceNome* voci, std::size_t posti, std::uint64_t impronta, const char* primo,
-                const char* secondo) {
-    for (std::size_t i = impronta & (posti - 1);; i = (i + 1) & (posti - 1)) {
-        VoceNome& voce = voci[i];
-        if (voce.impronta == 0) return &voce;
-        if (voce.impronta == impronta && Uguali(voce, primo, secondo)) return &voce;
-    }
-}
-
-int Ingrandisci(ElencoNomi* elenco) {
-    const std::size_t posti = elenco->posti ? elenco->posti * 2 : 1024;
-    VoceNome* voci = static_cast<VoceNome*>(Alloca(posti, sizeof(VoceNome)));
-    if (!voci) return 0;
-    for (std::size_t i = 0; i < elenco->posti; ++i) {
-        const VoceNome& voce = elenco->voci[i];
-        if (voce.impronta) *Posto(voci, posti, voce.impronta, voce.primo, voce.secondo) = voce;
-    }
-    Libera(elenco->voci);
-    elenco->voci = voci;
-    elenco->posti = posti;
-    return 1;
+bool Prima(const VoceNome& a, const VoceNome& b) {
+    if (a.impronta != b.impronta) return a.impronta < b.impronta;
+    return a.linea < b.linea;
 }
 }  // namespace
 
@@ -57,19 +41,39 @@ unsigned char PiegaLettera(unsigned char c) {
     return c == '_' ? ' ' : c;
 }
 
-int RegistraNome(ElencoNomi* elenco, const VoceNome& nome, const VoceNome** prima) {
-    *prima = nullptr;
-    if ((elenco->usati + 1) * 2 > elenco->posti && !Ingrandisci(elenco)) return 0;
-    const std::uint64_t impronta = Impronta(nome.primo, nome.secondo);
-    VoceNome* voce = Posto(elenco->voci, elenco->posti, impronta, nome.primo, nome.secondo);
-    if (voce->impronta) {
-        *prima = voce;
-        return 1;
+int AggiungiNome(ElencoNomi* elenco, const VoceNome& nome) {
+    if (elenco->quante == elenco->capienza) {
+        const std::size_t capienza = elenco->capienza ? elenco->capienza * 2 : 1024;
+        VoceNome* voci = static_cast<VoceNome*>(Alloca(capienza, sizeof(VoceNome)));
+        if (!voci) return 0;
+        if (elenco->voci) std::memcpy(voci, elenco->voci, elenco->quante * sizeof(VoceNome));
+        Libera(elenco->voci);
+        elenco->voci = voci;
+        elenco->capienza = capienza;
     }
-    *voce = nome;
-    voce->impronta = impronta;
-    ++elenco->usati;
+    VoceNome& voce = elenco->voci[elenco->quante++];
+    voce = nome;
+    voce.impronta = Impronta(nome.primo, nome.secondo);
     return 1;
+}
+
+void CercaNomiDoppi(ElencoNomi* elenco, void (*avvisa)(void*, const VoceNome&, const VoceNome&),
+                    void* contesto) {
+    if (elenco->quante == 0) return;
+    std::sort(elenco->voci, elenco->voci + elenco->quante, Prima);
+    // Equal prints stand together, in line order; a run of them is short
+    // unless the names are really equal.
+    for (std::size_t inizio = 0; inizio < elenco->quante;) {
+        std::size_t fine = inizio + 1;
+        while (fine < elenco->quante && elenco->voci[fine].impronta == elenco->voci[inizio].impronta) ++fine;
+        for (std::size_t i = inizio + 1; i < fine; ++i)
+            for (std::size_t j = inizio; j < i; ++j)
+                if (Uguali(elenco->voci[j], elenco->voci[i])) {
+                    avvisa(contesto, elenco->voci[j], elenco->voci[i]);
+                    break;
+                }
+        inizio = fine;
+    }
 }
 
 void LiberaNomi(ElencoNomi* elenco) {

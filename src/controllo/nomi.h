@@ -1,13 +1,16 @@
-// The names of a results file met so far, to find one typed twice: players
-// by surname and first name, teams by name, compared as the program compares
-// names (letters a to z folded onto A to Z), an underscore being a space.
+// The names of a results file, to find one typed twice: players by surname
+// and first name, teams by name, compared as the program compares names
+// (letters a to z folded onto A to Z), an underscore being a space.
+//
+// They are gathered as the lines are read and compared once at the end, by
+// sorting: a table looked up at every line would cost a cache miss a player.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 struct VoceNome {
-    std::uint64_t impronta;  // 0: empty slot
+    std::uint64_t impronta;  // set by AggiungiNome
     long long linea;
     const char* primo;    // surname, or the team's name
     const char* secondo;  // first name; null for a team
@@ -16,14 +19,16 @@ struct VoceNome {
 
 struct ElencoNomi {
     VoceNome* voci;
-    std::size_t posti;  // a power of two, or 0
-    std::size_t usati;
+    std::size_t quante, capienza;
 };
 
-// Records the name at `linea`. Returns 1 and sets *prima to an equal name met
-// before, or to null when it is new; 0 when memory ran out. The texts must
-// live as long as the list.
-int RegistraNome(ElencoNomi* elenco, const VoceNome& nome, const VoceNome** prima);
+// Keeps the name; its texts must live as long as the list. 0 when memory ran out.
+int AggiungiNome(ElencoNomi* elenco, const VoceNome& nome);
+// Calls `avvisa` for every name equal to one on an earlier line, with the
+// earliest such. Sorts the list.
+void CercaNomiDoppi(ElencoNomi* elenco,
+                    void (*avvisa)(void* contesto, const VoceNome& prima, const VoceNome& doppia),
+                    void* contesto);
 void LiberaNomi(ElencoNomi* elenco);
 
 // The letter folding of names, an underscore becoming a space.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "piattaforma/file_testo.h"
 #include "piattaforma/memoria.h"
 #include "piattaforma/uscita.h"
 
@@ -50,9 +51,15 @@ int AggiungiAlRapporto(Rapporto* r, TipoDiagnosi tipo, long long posizione, int 
     }
     std::memcpy(r->testi + r->occupati, testo, lunghezza);
     r->voci[r->quante] = VoceRapporto{posizione, dopo, static_cast<long>(r->quante), tipo,
-                                      r->occupati, lunghezza};
+                                      r->occupati, lunghezza, 0};
     ++r->quante;
     r->occupati += lunghezza;
+    return 1;
+}
+
+int AggiungiSenzaLinea(Rapporto* r, long long posizione, const char* testo, std::size_t lunghezza) {
+    if (!AggiungiAlRapporto(r, DIAGNOSI_AVVISO, posizione, 1, testo, lunghezza)) return 0;
+    r->voci[r->quante - 1].lineaDaMostrare = posizione;
     return 1;
 }
 
@@ -70,10 +77,45 @@ void ComponiRiepilogo(TestoDiagnosi* t, const ConteggiControllo& c, long errori,
     AggiungiTesto(t, ".\n");
 }
 
-void StampaRapporto(Rapporto* r, const ConteggiControllo& conteggi) {
+namespace {
+// The file read again, forward only: the report asks for its lines in order.
+struct Rilettura {
+    FileTesto file;
+    int aperto;
+    long long numero;  // of the line in `pezzo`
+    char pezzo[256];
+};
+
+const char* LineaNumero(Rilettura* r, const char* nome, long long linea) {
+    if (!r->aperto) {
+        r->aperto = ApriFileTesto(&r->file, nome) ? 1 : -1;
+        r->pezzo[0] = '\0';
+    }
+    while (r->aperto > 0 && r->numero < linea) {
+        if (LeggiLineaTesto(&r->file, r->pezzo, sizeof r->pezzo) <= 0) {
+            r->pezzo[0] = '\0';
+            break;
+        }
+        ++r->numero;
+    }
+    return r->numero == linea ? r->pezzo : "";
+}
+}  // namespace
+
+void StampaRapporto(Rapporto* r, const ConteggiControllo& conteggi, const char* nome) {
     if (r->quante > 0) std::sort(r->voci, r->voci + r->quante, Prima);
-    for (std::size_t i = 0; i < r->quante; ++i)
-        ScriviBlocco(USCITA, r->testi + r->voci[i].inizio, r->voci[i].lunghezza);
+    static Rilettura rilettura;
+    rilettura.aperto = 0;
+    rilettura.numero = 0;
+    for (std::size_t i = 0; i < r->quante; ++i) {
+        const VoceRapporto& voce = r->voci[i];
+        ScriviBlocco(USCITA, r->testi + voce.inizio, voce.lunghezza);
+        if (!voce.lineaDaMostrare) continue;
+        Scrivi(USCITA, "\n");
+        Scrivi(USCITA, LineaNumero(&rilettura, nome, voce.lineaDaMostrare));
+        Scrivi(USCITA, "\n");
+    }
+    if (rilettura.aperto > 0) ChiudiFileTesto(&rilettura.file);
     if (r->esaurito) {
         Scrivi(USCITA, MANCANZA_MEMORIA);
         Scrivi(USCITA, "Il controllo e' incompleto: la memoria e' finita.\n");

@@ -13,6 +13,9 @@ struct VoceRapporto {
     long sequenza;        // order of finding
     TipoDiagnosi tipo;
     std::size_t inizio, lunghezza;  // of its text in the report's store
+    // A warning found once the whole file was read, whose line is then read
+    // again to be shown after its text; 0 for the others.
+    long long lineaDaMostrare;
 };
 
 struct Rapporto {
@@ -27,13 +30,16 @@ struct Rapporto {
 // Keeps a diagnosis at a place of the report. 0 when memory ran out.
 int AggiungiAlRapporto(Rapporto* rapporto, TipoDiagnosi tipo, long long posizione, int dopo,
                        const char* testo, std::size_t lunghezza);
+// The same for a warning whose text is still to be followed by its line.
+int AggiungiSenzaLinea(Rapporto* rapporto, long long posizione, const char* testo, std::size_t lunghezza);
 
 struct ConteggiControllo {
     long squadre, giocatori, classi;
 };
 
 // Prints every diagnosis in order on standard output, then the closing line.
-void StampaRapporto(Rapporto* rapporto, const ConteggiControllo& conteggi);
+// The lines still to be shown are read again from the file `nome`.
+void StampaRapporto(Rapporto* rapporto, const ConteggiControllo& conteggi, const char* nome);
 // "Controllo: 1 squadra, 4 giocatori, ..." for the counts given.
 void ComponiRiepilogo(TestoDiagnosi* t, const ConteggiControllo& conteggi, long errori, long avvisi);
 void LiberaRapporto(Rapporto* rapporto);
