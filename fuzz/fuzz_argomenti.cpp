@@ -1,6 +1,7 @@
 // Fuzz target: any bytes, cut at every NUL and line feed, as the table
 // arguments of a run over a fixed valid tournament. No table argument can
-// make a run fail, so every run must end with status 0.
+// make a run fail, so every run must end with status 0; only an option typed
+// after the file (a word beginning with "--") is refused, with status 20.
 //
 // Run it with -close_fd_mask=3: the program's own output is of no interest.
 #include <cstddef>
@@ -52,10 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
         else testi.back() += static_cast<char>(dati[i]);
     }
     if (quanti == 0) testi.clear();
+    int opzioni = 0;
+    for (const std::string& testo : testi) opzioni |= testo.compare(0, 2, "--") == 0;
     std::vector<char*> argomenti = {const_cast<char*>("tabulon"), const_cast<char*>(file)};
     for (std::string& testo : testi) argomenti.push_back(&testo[0]);
     argomenti.push_back(nullptr);
-    if (EseguiTabulon(static_cast<int>(argomenti.size()) - 1, argomenti.data()) != STATO_SUCCESSO)
-        std::abort();
+    const int stato = EseguiTabulon(static_cast<int>(argomenti.size()) - 1, argomenti.data());
+    if (stato != STATO_SUCCESSO && !(opzioni && stato == STATO_ERRORE)) std::abort();
     return 0;
 }
