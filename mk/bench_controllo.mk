@@ -1,0 +1,12 @@
+# The check of a whole file beside a normal run, at 1,000,000 players (make
+# bench-controllo; BENCH_CONTROLLO_GIOCATORI for another size). It shares the
+# build and the generated files of `make bench`.
+BENCH_CONTROLLO_GIOCATORI ?= 1000000
+
+.PHONY: bench-controllo
+
+bench-controllo: $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura
+	$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTABULON_TESTS=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tabulon
+	BENCH_CPU="$(BENCH_CPU)" bash bench/controllo.sh $(BENCH_BUILD) $(BENCH_CONTROLLO_GIOCATORI)
