@@ -23,6 +23,7 @@ constexpr const char* NOMI_RIEMPIMENTI[MAX_SERIE] = {nullptr, "tratteggio", "pun
 struct Svg {
     DestinazioneTesto destinazione;
     int numero;
+    char virgola;
 };
 
 void Testo(const Svg& svg, const char* testo) {
@@ -53,7 +54,8 @@ int ContaCaratteri(const char* testo) {
 }
 
 // The text with the five characters that markup reserves written as
-// references, cut after `massimo` characters with an ellipsis.
+// references, and control characters, which have no place in it, as U+FFFD;
+// cut after `massimo` characters with an ellipsis.
 void TestoEscapato(const Svg& svg, const char* testo, int massimo) {
     int caratteri = 0;
     const char* tratto = testo;
@@ -65,6 +67,7 @@ void TestoEscapato(const Svg& svg, const char* testo, int massimo) {
         if (*c == '>') sostituto = "&gt;";
         if (*c == '"') sostituto = "&quot;";
         if (*c == '\'') sostituto = "&#39;";
+        if (*c && static_cast<unsigned char>(*c) < 0x20) sostituto = "\xEF\xBF\xBD";
         if (!sostituto && *c && !taglio) continue;
         svg.destinazione.scrivi(svg.destinazione.contesto, tratto,
                                 static_cast<std::size_t>(c - tratto));
@@ -82,8 +85,18 @@ int LarghezzaTesto(int caratteri, int corpo) {
     return static_cast<int>(std::ceil(caratteri * corpo * LARGHEZZA_CARATTERE));
 }
 
-// A number as the table shows it.
-int FormattaValore(char* testo, double valore, int cifre) {
+// A number as the table shows it, with the page's decimal separator.
+void Numero(const Svg& svg, double valore, int cifre) {
+    char testo[NUMERI_BUFFER];
+    int lunghezza = cifre == 0 ? FormattaIntero(testo, std::llround(valore))
+                               : FormattaReale(testo, valore, cifre);
+    for (int i = 0; i < lunghezza; ++i)
+        if (testo[i] == '.') testo[i] = svg.virgola;
+    svg.destinazione.scrivi(svg.destinazione.contesto, testo, static_cast<std::size_t>(lunghezza));
+}
+
+int LunghezzaValore(double valore, int cifre) {
+    char testo[NUMERI_BUFFER];
     if (cifre == 0) return FormattaIntero(testo, std::llround(valore));
     return FormattaReale(testo, valore, cifre);
 }
@@ -136,8 +149,7 @@ int LarghezzaValori(const Grafico* grafico, int corpo) {
     int caratteri = 1;
     for (int b = 0; b < grafico->barre; ++b)
         for (int s = 0; s < grafico->serie; ++s) {
-            char testo[NUMERI_BUFFER];
-            int lunghezza = FormattaValore(testo, grafico->valori[b][s], grafico->cifre[s]);
+            int lunghezza = LunghezzaValore(grafico->valori[b][s], grafico->cifre[s]);
             if (lunghezza > caratteri) caratteri = lunghezza;
         }
     return LarghezzaTesto(caratteri, corpo) + 8;
@@ -280,9 +292,8 @@ void ScriviAsse(const Svg& svg, const Grafico* grafico, const Misure& misure) {
                                                         : " stroke=\"#999\" stroke-dasharray=\"4 4\"/>");
         ApriTesto(svg, x, misure.yFondo + 20, CORPO_TESTO - 2, "middle");
         Testo(svg, ">");
-        char testo[NUMERI_BUFFER];
-        FormattaReale(testo, std::fabs(valore) < misure.passo / 2 ? 0 : valore, 10);
-        Testo(svg, testo);
+        // Ten digits: the step's own, without the sums' rounding.
+        Numero(svg, std::fabs(valore) < misure.passo / 2 ? 0 : valore, 10);
         Testo(svg, "</text>");
     }
     ApriTesto(svg, (misure.xSinistra + misure.xDestra) / 2, misure.yFondo + 46, CORPO_TESTO,
@@ -308,9 +319,7 @@ void ScriviBarra(const Svg& svg, const Grafico* grafico, const Misure& misure, i
     ApriTesto(svg, fine < zero ? fine - 4 : fine + 4, y + (misure.altezzaBarra + corpo) / 2 - 2,
               corpo, fine < zero ? "end" : nullptr);
     Testo(svg, ">");
-    char testo[NUMERI_BUFFER];
-    FormattaValore(testo, valore, grafico->cifre[s]);
-    Testo(svg, testo);
+    Numero(svg, valore, grafico->cifre[s]);
     Testo(svg, "</text>");
 }
 
@@ -330,8 +339,8 @@ void ScriviCategoria(const Svg& svg, const Grafico* grafico, const Misure& misur
 }
 }  // namespace
 
-void DisegnaSvg(const Grafico* grafico, int numero, DestinazioneTesto destinazione) {
-    Svg svg{destinazione, numero};
+void DisegnaSvg(const Grafico* grafico, int numero, char virgola, DestinazioneTesto destinazione) {
+    Svg svg{destinazione, numero, virgola};
     Misure misure = Misura(grafico);
     Testo(svg, "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"grafico\" viewBox=\"0 0 ");
     Intero(svg, LARGHEZZA);

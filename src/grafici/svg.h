@@ -18,5 +18,6 @@ struct DestinazioneTesto {
 };
 
 // Writes the <svg> element of the chart. `numero` tells the charts of one page
-// apart (the names of their fill patterns). Labels and titles are UTF-8.
-void DisegnaSvg(const Grafico* grafico, int numero, DestinazioneTesto destinazione);
+// apart (the names of their fill patterns); `virgola` is the decimal separator
+// of the page's numbers. Labels and titles are UTF-8.
+void DisegnaSvg(const Grafico* grafico, int numero, char virgola, DestinazioneTesto destinazione);

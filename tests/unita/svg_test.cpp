@@ -58,11 +58,12 @@ SceltaBarre Scegli(const std::vector<Classe>& classi) {
     return scelta;
 }
 
-std::string Disegna(const SceltaBarre& scelta, TipoGrafico tipo, int numero = 1) {
+std::string Disegna(const SceltaBarre& scelta, TipoGrafico tipo, int numero = 1,
+                    char virgola = '.') {
     Grafico grafico;
     PreparaGrafico(&grafico, &scelta, tipo);
     std::string svg;
-    DisegnaSvg(&grafico, numero, DestinazioneTesto{Accoda, &svg});
+    DisegnaSvg(&grafico, numero, virgola, DestinazioneTesto{Accoda, &svg});
     return svg;
 }
 
@@ -93,7 +94,7 @@ TEST(Svg, OneBarPerClassLongestFirst) {
 }
 
 TEST(Svg, ClusteredBarsTellTheirSeriesApartByFillAndNumber) {
-    std::string medie = Disegna(Scegli(ESEMPIO), GRAFICO_MEDIE, 7);
+    std::string medie = Disegna(Scegli(ESEMPIO), GRAFICO_MEDIE, 7, ',');
     EXPECT_EQ(Conta(medie, "<g class=\"categoria\">"), 4);
     EXPECT_EQ(Conta(medie, "<rect class=\"barra\""), 12);
     // Each fill once per class and once in the legend.
@@ -102,19 +103,22 @@ TEST(Svg, ClusteredBarsTellTheirSeriesApartByFillAndNumber) {
     EXPECT_EQ(Conta(medie, "fill=\"url(#g7-punti)\""), 5);
     EXPECT_EQ(Conta(medie, "id=\"g7-tratteggio\""), 1);
     // The numbers as the table prints them: 5 digits, 4 for behaviour.
-    EXPECT_NE(medie.find(">18.167</text>"), std::string::npos);
-    EXPECT_NE(medie.find(">4.667</text>"), std::string::npos);
+    EXPECT_NE(medie.find(">18,167</text>"), std::string::npos);
+    EXPECT_NE(medie.find(">4,667</text>"), std::string::npos);
     EXPECT_NE(medie.find(">Qualita&#39; di gioco (Qu)<"), std::string::npos);
     EXPECT_TRUE(BenFormato(medie)) << medie;
 }
 
 TEST(Svg, MarkupInNamesIsDrawnAsText) {
-    std::vector<Classe> classi = {{"<b>", 2, {1, 2, 3}}, {"A&B \"x\" 'y'", 1, {1, 2, 3}}};
+    std::vector<Classe> classi = {{"<b>", 2, {1, 2, 3}},
+                                  {"A&B \"x\" 'y'", 1, {1, 2, 3}},
+                                  {"a\x01" "b", 1, {1, 2, 3}}};
     for (TipoGrafico tipo : {GRAFICO_GIOCATORI, GRAFICO_MEDIE}) {
         std::string svg = Disegna(Scegli(classi), tipo);
         EXPECT_EQ(svg.find("<b>"), std::string::npos);
         EXPECT_NE(svg.find(">&lt;b&gt;</text>"), std::string::npos);
         EXPECT_NE(svg.find(">A&amp;B &quot;x&quot; &#39;y&#39;</text>"), std::string::npos);
+        EXPECT_NE(svg.find(">a\xEF\xBF\xBD" "b</text>"), std::string::npos);
         EXPECT_TRUE(BenFormato(svg)) << svg;
     }
 }
