@@ -141,6 +141,8 @@ void MisuraAsse(const Grafico* grafico, Misure* misure) {
         }
     if (massimo - minimo <= 0) massimo = 1;
     misure->passo = PassoTondo(massimo - minimo);
+    // Counts of players have no ticks between whole numbers.
+    if (grafico->cifre[0] == 0 && misure->passo < 1) misure->passo = 1;
     misure->minimo = std::floor(minimo / misure->passo) * misure->passo;
     misure->massimo = std::ceil(massimo / misure->passo) * misure->passo;
 }

@@ -90,6 +90,10 @@ TEST(Svg, OneBarPerClassLongestFirst) {
     EXPECT_LT(guerriero, giocatori.find(">CAVALIERE NERO<"));
     EXPECT_NE(giocatori.find(">Giocatori per classe<"), std::string::npos);
     EXPECT_EQ(Conta(giocatori, "altre"), 0);
+    // Counts have no ticks between whole numbers, even when every class has one player.
+    std::string uno = Disegna(Scegli({{"A", 1, {1, 1, 1}}}), GRAFICO_GIOCATORI);
+    EXPECT_EQ(Conta(uno, "<line"), 2);
+    EXPECT_NE(uno.find("middle\">1</text>"), std::string::npos);
     EXPECT_TRUE(BenFormato(giocatori)) << giocatori;
 }
 
