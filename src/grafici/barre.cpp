@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-namespace {
 void CopiaEtichetta(char* destinazione, const char* etichetta) {
     std::size_t lunghezza = std::strlen(etichetta);
     if (lunghezza >= static_cast<std::size_t>(LUNG_ETICHETTA)) {
@@ -15,6 +14,7 @@ void CopiaEtichetta(char* destinazione, const char* etichetta) {
     destinazione[lunghezza] = '\0';
 }
 
+namespace {
 void AggiungiAlResto(SceltaBarre* scelta, const Barra& barra) {
     scelta->resto.peso += barra.peso;
     for (int s = 0; s < MAX_SERIE; ++s) scelta->resto.valori[s] += barra.peso * barra.valori[s];

@@ -44,6 +44,9 @@ void OffriRiga(SceltaBarre* scelta, const char* etichetta, double lunghezza, dou
 // the kept ones joins the rest, leaving room for the "altre" bar.
 void ConcludiScelta(SceltaBarre* scelta);
 
+// Copies a label into a bar's room, cut at a whole character when longer.
+void CopiaEtichetta(char* destinazione, const char* etichetta);
+
 // Whether the chart has an "altre" bar after its `usate` bars.
 inline bool HaAltre(const SceltaBarre* scelta) { return scelta->righeNelResto > 0; }
 // The weighted mean of the rest's values (an average over its players, or

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ordinamento/campi.h"
+#include "scrittura/utf8.h"
 
 namespace {
 // The statistics' count of players has no field code of its own.
@@ -66,6 +67,29 @@ void LeggiDati(RaccoltaGrafici* raccolta, const Cella* celle, int quante) {
     OffriRiga(&raccolta->scelta, etichetta, lunghezza, peso, valori, serie);
 }
 
+// A label in UTF-8: at most three bytes for each byte of Windows-1252.
+struct EtichettaUtf8 {
+    char testo[3 * LUNG_ETICHETTA];
+    std::size_t occupati;
+};
+
+void AccodaPezzo(void* contesto, const char* pezzo, std::size_t lunghezza) {
+    EtichettaUtf8* etichetta = static_cast<EtichettaUtf8*>(contesto);
+    std::size_t posto = sizeof etichetta->testo - 1 - etichetta->occupati;
+    if (lunghezza > posto) lunghezza = posto;
+    std::memcpy(etichetta->testo + etichetta->occupati, pezzo, lunghezza);
+    etichetta->occupati += lunghezza;
+    etichetta->testo[etichetta->occupati] = '\0';
+}
+
+void EtichetteInUtf8(SceltaBarre* scelta) {
+    for (int b = 0; b < scelta->usate; ++b) {
+        EtichettaUtf8 utf8{};
+        ConvertiInUtf8(scelta->barre[b].etichetta, AccodaPezzo, &utf8);
+        CopiaEtichetta(scelta->barre[b].etichetta, utf8.testo);
+    }
+}
+
 bool Disegnata(const RaccoltaGrafici* raccolta) {
     return raccolta->contenuto == TIPO_STATISTICHE || raccolta->contenuto == TIPO_SQUADRE;
 }
@@ -89,6 +113,7 @@ void RaccogliRiga(RaccoltaGrafici* raccolta, int contenuto, TipoRiga tipo, const
 int ConcludiRaccolta(RaccoltaGrafici* raccolta, Grafico* grafici) {
     ConcludiScelta(&raccolta->scelta);
     if (!Disegnata(raccolta) || raccolta->scelta.righe == 0) return 0;
+    EtichetteInUtf8(&raccolta->scelta);
     if (raccolta->contenuto == TIPO_SQUADRE) {
         PreparaGrafico(&grafici[0], &raccolta->scelta, GRAFICO_TOTALI);
         return 1;

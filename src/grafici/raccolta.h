@@ -27,7 +27,8 @@ void IniziaRaccolta(RaccoltaGrafici* raccolta);
 // read when the header row comes.
 void RaccogliRiga(RaccoltaGrafici* raccolta, int contenuto, TipoRiga tipo, const Cella* celle,
                   int quante);
-// Ends the table: fills `grafici` (room for MAX_GRAFICI_PER_TABELLA) with its
+// Ends the table: the labels of the bars shown become UTF-8 (texts of the
+// results file may be in Windows-1252), and it fills `grafici` (room for MAX_GRAFICI_PER_TABELLA) with its
 // charts, in the order they stand beside it, and returns how many. They refer
 // to the collection, which must stay as it is while they are drawn.
 int ConcludiRaccolta(RaccoltaGrafici* raccolta, Grafico* grafici);

@@ -6,6 +6,7 @@
 // No file, font or script is asked for from anywhere.
 #include <cstring>
 
+#include "grafici/pagina.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/numeri_cella.h"
 #include "scrittura/scrittori.h"
@@ -66,6 +67,11 @@ int colonneIntestazione = 0;
 enum Stato { FUORI, PRIMA_DELLA_TABELLA, SEZIONE, INTESTAZIONE_IN_ATTESA, TABELLA };
 Stato stato = FUORI;
 int piede = 0;  // the footer is open
+
+// The charts under the statistics and team tables.
+int grafici = 0;
+int graficiScritti = 0;
+RaccoltaGrafici raccolta;
 
 void EmettiEscape(void* contesto, const char* pezzo, std::size_t lunghezza);
 
@@ -227,6 +233,7 @@ void ScriviTestoDellaRiga(TipoRiga tipo, const char* testo) {
 }
 
 void Riga(TipoRiga tipo, const Cella* celle, int quante) {
+    if (grafici) RaccogliRiga(&raccolta, ContenutoTabella(), tipo, celle, quante);
     switch (tipo) {
     case RIGA_VUOTA: return;
     case RIGA_INTESTAZIONE:
@@ -256,12 +263,15 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita*) {
     piede = 0;
     occupatiAttesa = 0;
     colonneIntestazione = 0;
+    grafici = destinazione.grafici;
+    graficiScritti = 0;
     Scrivi(USCITA, "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n"
                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                    "<title>");
     ScriviEscape(destinazione.titolo ? destinazione.titolo : "Classifiche");
     Scrivi(USCITA, "</title>\n<style>\n");
     Scrivi(USCITA, STILE);
+    if (grafici) Scrivi(USCITA, STILE_GRAFICI);
     Scrivi(USCITA, "</style>\n</head>\n<body>\n");
     if (destinazione.titolo) {
         Scrivi(USCITA, "<h1>");
@@ -275,11 +285,13 @@ void Inizia(const char*) {
     ChiudiPiede();
     occupatiAttesa = 0;
     stato = PRIMA_DELLA_TABELLA;
+    IniziaRaccolta(&raccolta);
 }
 
 void Finisci() {
     if (stato == PRIMA_DELLA_TABELLA) ApriSezione(0);
     ChiudiTabella();
+    if (grafici) ScriviGraficiNellaPagina(&raccolta, &graficiScritti);
     Scrivi(USCITA, "</section>\n");
     stato = FUORI;
 }
