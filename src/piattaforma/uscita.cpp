@@ -126,6 +126,21 @@ void ScriviReale(Flusso flusso, double valore, int cifre) {
     ScriviBlocco(flusso, convertito.testo, static_cast<std::size_t>(convertito.lunghezza));
 }
 
+char* RiservaUscita(std::size_t byte) {
+    SvuotaErrori();
+    if (persa || byte > RISERVA_MASSIMA) return nullptr;
+    if (occupati + byte > CAPACITA) Svuota();
+    return persa ? nullptr : memoria + occupati;
+}
+
+void ConfermaRiservato(const char* fine) { occupati = static_cast<std::size_t>(fine - memoria); }
+
+const char* TestoReale(double valore, int cifre, std::size_t* lunghezza) {
+    const RealeConvertito& convertito = ConvertiReale(valore, cifre);
+    *lunghezza = static_cast<std::size_t>(convertito.lunghezza);
+    return convertito.testo;
+}
+
 int UscitaPersa() { return persa ? 1 : 0; }
 
 int DirigiUscita(std::FILE* nuova) {

@@ -20,6 +20,17 @@ void ScriviIntero(Flusso flusso, long long valore);
 // The general conversion with `cifre` significant digits, as "%.<cifre>g".
 void ScriviReale(Flusso flusso, double valore, int cifre);
 
+// For a writer that puts a whole line together in place: room for `byte`
+// bytes (at most RISERVA_MASSIMA) at the end of what standard output holds,
+// null when standard output is lost or the room is more than that. The bytes
+// count once ConfermaRiservato gets the end of those written; anything else
+// written to either stream in between loses them.
+constexpr std::size_t RISERVA_MASSIMA = 1 << 12;
+char* RiservaUscita(std::size_t byte);
+void ConfermaRiservato(const char* fine);
+// The text ScriviReale writes, and its length; valid until the next call.
+const char* TestoReale(double valore, int cifre, std::size_t* lunghezza);
+
 // 1 once something written to standard output has been lost: nothing more
 // reaches it, and the run need make nothing more.
 int UscitaPersa();
