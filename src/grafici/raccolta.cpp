@@ -1,8 +1,11 @@
 #include "grafici/raccolta.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "ordinamento/campi.h"
+#include "piattaforma/numeri.h"
 #include "scrittura/utf8.h"
 
 namespace {
@@ -49,14 +52,31 @@ void LeggiIntestazione(RaccoltaGrafici* raccolta, int contenuto, const Cella* ce
     raccolta->contenuto = Completa(raccolta) ? contenuto : TIPO_GIOCATORI;
 }
 
+// The number a cell shows: the value of its digits, as a spreadsheet holds
+// it, so that the bars and what "altre" sums agree with the table to the
+// digit in every format (12.5625 shows, and counts, as 12.562).
 double Numero(const Cella& cella) {
     if (cella.tipo == CELLA_INTERO) return static_cast<double>(cella.intero);
-    if (cella.tipo == CELLA_REALE || cella.tipo == CELLA_PERCENTUALE) return cella.reale;
-    return 0;
+    if (cella.tipo != CELLA_REALE && cella.tipo != CELLA_PERCENTUALE) return 0;
+    if (!std::isfinite(cella.reale)) return 0;
+    char testo[NUMERI_BUFFER];
+    int lunghezza = FormattaReale(testo, cella.reale, cella.cifre);
+    double valore = 0;
+    std::from_chars(testo, testo + lunghezza, valore);
+    return valore;
+}
+
+int Cifre(const Cella* celle, int quante, int colonna) {
+    return colonna < quante && celle[colonna].tipo != CELLA_INTERO ? celle[colonna].cifre : 0;
 }
 
 void LeggiDati(RaccoltaGrafici* raccolta, const Cella* celle, int quante) {
     auto numero = [&](int colonna) { return colonna < quante ? Numero(celle[colonna]) : 0.0; };
+    if (raccolta->scelta.righe == 0) {
+        raccolta->cifreLunghezza = Cifre(celle, quante, raccolta->colonnaLunghezza);
+        for (int s = 0; s < MAX_SERIE; ++s)
+            raccolta->cifreValori[s] = Cifre(celle, quante, raccolta->colonneValori[s]);
+    }
     int colonna = raccolta->colonnaEtichetta;
     const char* etichetta = colonna < quante && celle[colonna].tipo == CELLA_TESTO ? celle[colonna].testo : "";
     double lunghezza = numero(raccolta->colonnaLunghezza);
@@ -99,6 +119,8 @@ void IniziaRaccolta(RaccoltaGrafici* raccolta) {
     raccolta->contenuto = -1;
     raccolta->colonnaEtichetta = raccolta->colonnaLunghezza = -1;
     for (int& colonna : raccolta->colonneValori) colonna = -1;
+    raccolta->cifreLunghezza = 0;
+    for (int& cifre : raccolta->cifreValori) cifre = 0;
     IniziaScelta(&raccolta->scelta);
 }
 

@@ -19,6 +19,10 @@ struct RaccoltaGrafici {
     int colonnaEtichetta;
     int colonnaLunghezza;  // what orders the bars: the players, or the total
     int colonneValori[MAX_SERIE];
+    // The significant digits of those columns' numbers (0 for whole ones), as
+    // the table's first row has them.
+    int cifreLunghezza;
+    int cifreValori[MAX_SERIE];
     SceltaBarre scelta;
 };
 

@@ -31,7 +31,9 @@ TEST(Raccolta, StatisticsGiveTwoChartsOfTheClassRowsOnly) {
     Riga(&raccolta, TIPO_STATISTICHE, RIGA_TITOLO, Testi({"Statistiche sui personaggi"}));
     Riga(&raccolta, TIPO_STATISTICHE, RIGA_INTESTAZIONE,
          Testi({"PG", "num", "%", "In", "Qu", "Co", "Av", "TOT"}));
-    Riga(&raccolta, TIPO_STATISTICHE, RIGA_DATI, RigaStatistiche("MAGO", 3, 18.167, 16.583, 4.667));
+    // Numbers as the table shows them: 18.1666... is 18.167, 12.5625 is 12.562.
+    Riga(&raccolta, TIPO_STATISTICHE, RIGA_DATI,
+         RigaStatistiche("MAGO", 3, 18.5 - 1 / 3.0, 12.5625, 14 / 3.0));
     // A class may well be called TOT: only the total row is left out.
     Riga(&raccolta, TIPO_STATISTICHE, RIGA_DATI, RigaStatistiche("TOT", 4, 12.5, 12, 3.25));
     Riga(&raccolta, TIPO_STATISTICHE, RIGA_TOTALE, RigaStatistiche("TOT", 7, 15, 14, 3.9));
@@ -44,8 +46,9 @@ TEST(Raccolta, StatisticsGiveTwoChartsOfTheClassRowsOnly) {
     EXPECT_EQ(grafici[0].valori[1][0], 3);
     EXPECT_EQ(grafici[1].tipo, GRAFICO_MEDIE);
     EXPECT_EQ(grafici[1].valori[1][0], 18.167);
-    EXPECT_EQ(grafici[1].valori[1][1], 16.583);
+    EXPECT_EQ(grafici[1].valori[1][1], 12.562);
     EXPECT_EQ(grafici[1].valori[1][2], 4.667);
+    EXPECT_EQ(raccolta.cifreValori[2], 4);
     // Where each bar's row stands among the table's data rows, for the workbook.
     EXPECT_EQ(raccolta.scelta.barre[0].riga, 1);
     EXPECT_EQ(raccolta.colonnaEtichetta, 0);
