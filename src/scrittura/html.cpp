@@ -133,6 +133,12 @@ void ApriSezione(int colonne) {
     stato = SEZIONE;
 }
 
+// What waits for a table that never came.
+void ScriviAttesa() {
+    ScriviBlocco(USCITA, attesa, occupatiAttesa);
+    occupatiAttesa = 0;
+}
+
 void ChiudiPiede() {
     if (!piede) return;
     Scrivi(USCITA, "</footer>\n");
@@ -216,6 +222,7 @@ void ScriviRigaTabella(TipoRiga tipo, const Cella* celle, int quante) {
 
 void ScriviTestoDellaRiga(TipoRiga tipo, const char* testo) {
     if (stato == FUORI) {
+        ScriviAttesa();
         if (tipo == RIGA_CREDITI && !piede) {
             Scrivi(USCITA, "<footer>\n");
             piede = 1;
@@ -273,17 +280,24 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita*) {
     Scrivi(USCITA, STILE);
     if (grafici) Scrivi(USCITA, STILE_GRAFICI);
     Scrivi(USCITA, "</style>\n</head>\n<body>\n");
+    // The tournament's name goes on the first table's page, upright or not.
     if (destinazione.titolo) {
-        Scrivi(USCITA, "<h1>");
-        ScriviEscape(destinazione.titolo);
-        Scrivi(USCITA, "</h1>\n");
+        Destinazione d{attesa, CAPACITA_ATTESA, &occupatiAttesa, 0};
+        Aggiungi(&d, "<h1>", 4);
+        ConvertiInUtf8(destinazione.titolo, EmettiEscape, &d);
+        Aggiungi(&d, "</h1>\n", 6);
+        if (d.traboccato) {
+            occupatiAttesa = 0;
+            Scrivi(USCITA, "<h1>");
+            ScriviEscape(destinazione.titolo);
+            Scrivi(USCITA, "</h1>\n");
+        }
     }
     return 1;
 }
 
 void Inizia(const char*) {
     ChiudiPiede();
-    occupatiAttesa = 0;
     stato = PRIMA_DELLA_TABELLA;
     IniziaRaccolta(&raccolta);
 }
@@ -298,6 +312,7 @@ void Finisci() {
 
 int Chiudi() {
     if (stato != FUORI) Finisci();
+    ScriviAttesa();
     ChiudiPiede();
     Scrivi(USCITA, "</body>\n</html>\n");
     return 1;
