@@ -94,16 +94,16 @@ int DistanzaModifiche(const char* primo, const char* secondo, int massimo) {
     return Minimo(riga[m], massimo + 1);
 }
 
-void CercaClassiSimili(const ElencoClassi* elenco,
+int CercaClassiSimili(const ElencoClassi* elenco,
                        void (*avvisa)(void* contesto, const VoceClasse& sola, const VoceClasse& probabile),
                        void* contesto) {
     std::size_t quanteComuni = 0;
     for (std::size_t i = 0; i < elenco->posti; ++i)
         quanteComuni += elenco->voci[i].impronta && elenco->voci[i].conta >= 2;
-    if (quanteComuni == 0) return;
+    if (quanteComuni == 0) return 1;
     const VoceClasse** comuni =
         static_cast<const VoceClasse**>(Alloca(quanteComuni, sizeof(const VoceClasse*)));
-    if (!comuni) return;
+    if (!comuni) return 0;
     std::size_t k = 0;
     for (std::size_t i = 0; i < elenco->posti; ++i)
         if (elenco->voci[i].impronta && elenco->voci[i].conta >= 2) comuni[k++] = &elenco->voci[i];
@@ -132,4 +132,5 @@ void CercaClassiSimili(const ElencoClassi* elenco,
         if (migliore) avvisa(contesto, sola, *migliore);
     }
     Libera(comuni);
+    return 1;
 }

@@ -27,8 +27,8 @@ void LiberaClassi(ElencoClassi* elenco);
 
 // Calls `avvisa` for every class of one player within two edits of a class of
 // at least two, with the likeliest such class. The work is bounded, so that
-// a file of a million classes still ends in time.
-void CercaClassiSimili(const ElencoClassi* elenco,
+// a file of a million classes still ends in time. 0 when memory ran out.
+int CercaClassiSimili(const ElencoClassi* elenco,
                        void (*avvisa)(void* contesto, const VoceClasse& sola, const VoceClasse& probabile),
                        void* contesto);
 

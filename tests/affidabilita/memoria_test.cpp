@@ -415,3 +415,53 @@ TEST(IndiceClassiMemoriaEsaurita, TheIndexGrowingRunsOutOfMemory) {
     }
 }
 }  // namespace
+
+namespace {
+// A file that keeps every part of the check busy: faults, line warnings,
+// names twice, a misspelt class, a long line.
+const std::string DA_CONTROLLARE =
+    "*Draghi Roma 12 Anna Neri Sala\n"
+    "Rossi Mario 15 12 4,5 GUERRIERO 7\n"
+    "Bianchi Luca 14 13 3 GUERRIERO 25\n"
+    "Verdi Sara 13 11 5 GUERIERO 9\n"
+    "rossi MARIO 10 10 2 LADRO 1\n"
+    "*Draghi Siena 12.5\n"
+    "Gori Elisa 16 14 4.5 LADRO" + std::string(240, ' ') + "7\n"
+    "Bianchi Luca 11 9.5 3.5 LADRO 8\n";
+
+void ControllaCorsaSenzaMemoria(const Esito& esito, const std::string& dove) {
+    EXPECT_EQ(esito.stato, 20) << dove;
+    EXPECT_EQ(esito.errori, "") << dove;
+    EXPECT_EQ(esito.newDurante, 0) << dove << ": operator new called";
+    ASSERT_NE(esito.uscita.rfind("Controllo: "), std::string::npos) << dove << ": " << esito.uscita;
+    EXPECT_EQ(esito.uscita.back(), '\n') << dove;
+    // The reader's own message when a record is lacking, the check's when
+    // its own memory is.
+    const bool detto = esito.uscita.find("mancanza di memoria!") != std::string::npos ||
+                       esito.uscita.find(MANCANZA) != std::string::npos;
+    EXPECT_TRUE(detto) << dove << ": " << esito.uscita;
+}
+
+// The check with memory running out at each of its allocations: the report
+// is cut short but still closed, the status is 20, nothing is left behind.
+TEST(ControlloMemoriaEsaurita, EveryAllocationOfTheCheck) {
+    CartellaTemporanea cartella;
+    const std::string file = cartella.Percorso("controllo.txt");
+    ScriviFile(file, DA_CONTROLLARE);
+    const std::vector<std::string> argomenti = {"--controlla", file};
+    long totale = 0;
+    const Esito pulito = EseguiConFallimento(argomenti, 0, false, &totale);
+    ASSERT_EQ(pulito.stato, 20);
+    ASSERT_NE(pulito.uscita.find("; 3 errori, 7 avvisi."), std::string::npos) << pulito.uscita;
+    ASSERT_GT(totale, 5);
+    EseguiQui(argomenti);
+    for (bool continuo : {false, true}) {
+        for (long n = 1; n <= totale; ++n) {
+            const std::string dove = "allocation " + std::to_string(n) + (continuo ? " and later" : " alone");
+            const long long heapPrima = HeapInUso();
+            ControllaCorsaSenzaMemoria(EseguiConFallimento(argomenti, n, continuo), dove);
+            EXPECT_EQ(HeapInUso(), heapPrima) << dove << ": memory left allocated";
+        }
+    }
+}
+}  // namespace
