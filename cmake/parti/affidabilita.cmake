@@ -71,8 +71,8 @@ if(TABULON_TESTS)
   set(ostili_leggeri PercentSignsInArgumentsArePrintedAsTyped
     PercentSignsInTheFileAndItsNameArePrintedAsRead NulBytesEndTheirLine RandomBytes
     TenThousandTableArguments AHundredKilobyteArgument)
-  set(ostili_costosi AHundredMegabyteLine AMillionBlankLinesBeforeTheFirstTeam AMillionPlayers
-    TheStatisticsInLittleMoreMemoryThanTheRanking)
+  set(ostili_costosi AHundredMegabyteLine AHundredMegabyteLineChecked AMillionBlankLinesBeforeTheFirstTeam
+    AMillionPlayers TheStatisticsInLittleMoreMemoryThanTheRanking)
   foreach(caso ${ostili_leggeri} ${ostili_costosi})
     add_test(NAME affidabilita_ostili_${caso}
       COMMAND tabulon_affidabilita --gtest_filter=Ostili.${caso} $<TARGET_FILE:tabulon>)

@@ -157,7 +157,9 @@ void Esamina(Diagnostica* d, const LineaLetta& linea) {
     if (linea.tipo == LINEA_BIANCA) return;
     if (linea.tipo == LINEA_SQUADRA) ++c->conteggi.squadre;
     else ++c->conteggi.giocatori;
-    CercaAvvisiLinea(linea, AggiungiAvvisoLinea, c);
+    // Where a long line was cut into pieces its words are cut too: what
+    // looks wrong in the rest is the cut, told once already.
+    if (!c->seguito) CercaAvvisiLinea(linea, AggiungiAvvisoLinea, c);
     if (linea.tipo == LINEA_GIOCATORE && !linea.squadra) return;
     RegistraNome(c, linea);
     if (linea.tipo == LINEA_GIOCATORE && linea.campi >= 6 &&

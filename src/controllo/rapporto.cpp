@@ -39,6 +39,10 @@ int AggiungiAlRapporto(Rapporto* r, TipoDiagnosi tipo, long long posizione, int 
                        const char* testo, std::size_t lunghezza) {
     if (tipo == DIAGNOSI_ERRORE) ++r->errori;
     else ++r->avvisi;
+    if (r->quante >= RAPPORTO_MASSIMO) {
+        ++r->nonMostrati;
+        return 1;
+    }
     void* voci = r->voci;
     const int spazioVoci = Cresci(&voci, &r->capienza, r->quante + 1, sizeof(VoceRapporto));
     r->voci = static_cast<VoceRapporto*>(voci);
@@ -58,8 +62,9 @@ int AggiungiAlRapporto(Rapporto* r, TipoDiagnosi tipo, long long posizione, int 
 }
 
 int AggiungiSenzaLinea(Rapporto* r, long long posizione, const char* testo, std::size_t lunghezza) {
+    const std::size_t prima = r->quante;
     if (!AggiungiAlRapporto(r, DIAGNOSI_AVVISO, posizione, 1, testo, lunghezza)) return 0;
-    r->voci[r->quante - 1].lineaDaMostrare = posizione;
+    if (r->quante > prima) r->voci[r->quante - 1].lineaDaMostrare = posizione;
     return 1;
 }
 
@@ -116,6 +121,15 @@ void StampaRapporto(Rapporto* r, const ConteggiControllo& conteggi, const char* 
         Scrivi(USCITA, "\n");
     }
     if (rilettura.aperto > 0) ChiudiFileTesto(&rilettura.file);
+    if (r->nonMostrati > 0) {
+        TestoDiagnosi t{};
+        AggiungiTesto(&t, "Il rapporto mostra solo i primi ");
+        AggiungiIntero(&t, static_cast<long long>(RAPPORTO_MASSIMO));
+        AggiungiTesto(&t, " errori e avvisi trovati; gli altri ");
+        AggiungiIntero(&t, r->nonMostrati);
+        AggiungiTesto(&t, " sono solo contati: correggete questi e ricontrollate il file.\n");
+        ScriviBlocco(USCITA, t.testo, t.lunghezza);
+    }
     if (r->esaurito) {
         Scrivi(USCITA, MANCANZA_MEMORIA);
         Scrivi(USCITA, "Il controllo e' incompleto: la memoria e' finita.\n");

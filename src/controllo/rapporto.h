@@ -24,8 +24,14 @@ struct Rapporto {
     char* testi;
     std::size_t occupati, spazio;
     long errori, avvisi;
+    long nonMostrati;  // found past the report's limit: counted, not kept
     int esaurito;  // memory ran out: some diagnosis was lost
 };
+
+// The diagnoses a report shows at most. Beyond them it only counts: a file
+// of garbage lines, or one line of a hundred megabytes read in pieces, would
+// otherwise hold its whole report in memory, and no one reads that far.
+constexpr std::size_t RAPPORTO_MASSIMO = 100000;
 
 // Keeps a diagnosis at a place of the report. 0 when memory ran out.
 int AggiungiAlRapporto(Rapporto* rapporto, TipoDiagnosi tipo, long long posizione, int dopo,

@@ -229,6 +229,32 @@ TEST_F(Ostili, AHundredMegabyteLine) {
     EXPECT_LT(esito.piccoMemoriaKb, 64 * 1024) << "peak resident memory, in KB";
 }
 
+// Checked whole, a line of 100 MB of letters is some 400,000 faulty player
+// lines: the report shows the first of their faults and warnings and counts
+// the rest, so that memory holds the players and not their messages.
+TEST_F(Ostili, AHundredMegabyteLineChecked) {
+    const long pezzi = 100L * 1024 * 1024 / 255;
+    const std::string file = cartella_.Percorso("riga.txt");
+    {
+        std::ofstream uscita(file, std::ios::binary);
+        uscita << TORNEO_VALIDO;
+        const std::string pezzo(255, 'x');
+        for (long i = 0; i < pezzi; ++i) uscita << pezzo;
+        uscita << "\n";
+    }
+    const Esito esito = Esegui({"--controlla", file});
+    EXPECT_EQ(esito.stato, 20);
+    EXPECT_EQ(esito.errori, "");
+    EXPECT_NE(esito.uscita.find("Il rapporto mostra solo i primi 100000 errori e avvisi trovati"),
+              std::string::npos);
+    const std::size_t chiusura = esito.uscita.rfind("\nControllo: ");
+    ASSERT_NE(chiusura, std::string::npos);
+    // Every piece is a player line with its fault.
+    const std::string giocatori = std::to_string(pezzi + 15) + " giocatori, ";
+    EXPECT_NE(esito.uscita.find(giocatori, chiusura), std::string::npos) << esito.uscita.substr(chiusura);
+    EXPECT_LT(esito.piccoMemoriaKb, 512 * 1024) << "peak resident memory, in KB";
+}
+
 TEST_F(Ostili, AMillionBlankLinesBeforeTheFirstTeam) {
     const std::string file = cartella_.Percorso("vuote.txt");
     {
