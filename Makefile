@@ -8,21 +8,32 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 CONFIGURE = cmake -S . -G "$(GENERATOR)" -DCMAKE_CXX_COMPILER=$(CXX) -DTABULON_WERROR=$(WERROR)
 
-.PHONY: all build demo test sanitize clean
+.PHONY: all prerequisiti build demo test sanitize clean
 
 all: build
 
-build:
+# What a fresh Debian machine lacks for building and testing (.ci/pacchetti).
+prerequisiti:
+	@bash .ci/installa.sh base
+
+build: prerequisiti
 	$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
+NOVE_TABELLE = INDIVIDUALE SQUADRE ALFABETICA STATISTICHE MINIATURE CLASSI INTERPRETAZIONE PARZIALE QUALITA
+
 demo: build
 	./$(BUILD)/tabulon esempi/torneo.txt INDIVIDUALE SQUADRE STATISTICHE MINIATURE
+	./$(BUILD)/tabulon --formato=xlsx --titolo="Torneo di esempio" --uscita=$(BUILD)/demo.xlsx \
+	  esempi/torneo.txt $(NOVE_TABELLE) 2>/dev/null
+	./$(BUILD)/tabulon --formato=html --titolo="Torneo di esempio" --uscita=$(BUILD)/demo.html \
+	  esempi/torneo.txt $(NOVE_TABELLE) 2>/dev/null
+	@echo "Le nove tabelle dell'esempio: $(BUILD)/demo.xlsx e $(BUILD)/demo.html"
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-sanitize:
+sanitize: prerequisiti
 	$(CONFIGURE) -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTABULON_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && \
