@@ -40,11 +40,14 @@ SPECIALI = (b'*<script>alert(1)</script> Citt\xe0_&_Co 12 Ren\xe9e "Capo"\n'
             b'Tre Teo 9 10 3 bardo 6\n'
             b'Quattro Quinto 8 9 2 mago 3\n')
 
-# name, results file, table arguments
+# name, results file (None: the example tournament; a text: a file of the
+# sources), table arguments, options before the file
 CORSE = [
-    ("esempio", None, NOVE),
-    ("speciali", SPECIALI, ["+NDZRAL", "-GT", "STATISTICHE", "SQUADRE", "MINIATURE"]),
-    ("larga", None, ["+#NADZIQCPLVRU_T", "-GT", "+NAZDRUVTIQCP", "-SV"]),
+    ("esempio", None, NOVE, []),
+    ("speciali", SPECIALI, ["+NDZRAL", "-GT", "STATISTICHE", "SQUADRE", "MINIATURE"], []),
+    ("larga", None, ["+#NADZIQCPLVRU_T", "-GT", "+NAZDRUVTIQCP", "-SV"], []),
+    ("spareggi", "docs/esempi/pari-merito.txt", ["INDIVIDUALE", "SQUADRE", "ALFABETICA"],
+     ["--spareggi", "--pari-merito"]),
 ]
 
 falliti = []
@@ -193,19 +196,20 @@ def contiene_in_ordine(parole, cercate):
 def main():
     tabulon, sorgenti, lavoro = (os.path.abspath(a) for a in sys.argv[1:4])
     os.makedirs(lavoro, exist_ok=True)
-    for nome, contenuto, tabelle in CORSE:
+    for nome, contenuto, tabelle, opzioni in CORSE:
         risultati = os.path.join(lavoro, nome + ".txt")
-        if contenuto is None:
-            with open(os.path.join(sorgenti, "esempi", "torneo.txt"), "rb") as f:
+        if contenuto is None or isinstance(contenuto, str):
+            with open(os.path.join(sorgenti, contenuto or "esempi/torneo.txt"), "rb") as f:
                 contenuto = f.read()
         with open(risultati, "wb") as f:
             f.write(contenuto)
-        attese = righe_tsv(esegui(tabulon, [risultati] + tabelle))
-        verifica_csv(nome + ".csv", esegui(tabulon, ["--formato=csv", risultati] + tabelle), attese)
+        attese = righe_tsv(esegui(tabulon, opzioni + [risultati] + tabelle))
+        verifica_csv(nome + ".csv", esegui(tabulon, opzioni + ["--formato=csv", risultati] + tabelle),
+                     attese)
         for formato in ("xlsx", "html"):
             percorso = os.path.join(lavoro, f"{nome}.{formato}")
-            esegui(tabulon, [f"--formato={formato}", "--titolo=Prova <&>", f"--uscita={percorso}",
-                             risultati] + tabelle)
+            esegui(tabulon, opzioni + [f"--formato={formato}", "--titolo=Prova <&>",
+                                       f"--uscita={percorso}", risultati] + tabelle)
             if formato == "xlsx":
                 verifica_xlsx(nome, percorso, attese, lavoro)
             else:
