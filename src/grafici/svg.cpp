@@ -8,8 +8,9 @@
 namespace {
 constexpr int LARGHEZZA = 1000;
 constexpr int MARGINE = 16;
-constexpr int CORPO_TITOLO = 24;
-constexpr int CORPO_TESTO = 16;  // note, legend, axis titles, ticks
+// Type as large as a projected page's: the drawing is shown about 1000 pixels wide.
+constexpr int CORPO_TITOLO = 28;
+constexpr int CORPO_TESTO = 18;  // note, legend, axis titles, ticks
 // Labels longer than this are cut, with an ellipsis: the longest text of a
 // record is forty characters, so only a label from elsewhere ever is.
 constexpr int MAX_CARATTERI_ETICHETTA = 40;
@@ -172,22 +173,22 @@ void MisuraColonne(const Grafico* grafico, Misure* misure) {
 
 void MisuraRighe(const Grafico* grafico, Misure* misure) {
     int y = MARGINE + CORPO_TITOLO;
-    if (grafico->nota[0]) y += 26;
+    if (grafico->nota[0]) y += 28;
     misure->yNota = y;
-    misure->yLegenda = y + 36;
-    misure->yCategorie = misure->yLegenda + 36;
+    misure->yLegenda = y + 40;
+    misure->yCategorie = misure->yLegenda + 40;
     misure->yGrafico = misure->yCategorie + 10;
     misure->yFondo = misure->yGrafico + grafico->barre * misure->passoCategoria;
-    misure->altezza = misure->yFondo + 58;
+    misure->altezza = misure->yFondo + 64;
 }
 
 Misure Misura(const Grafico* grafico) {
     Misure misure{};
     bool raggruppate = grafico->serie > 1;
-    misure.altezzaBarra = raggruppate ? 11 : 22;
-    misure.passoCategoria = raggruppate ? grafico->serie * misure.altezzaBarra + 12 : 30;
-    misure.corpoEtichetta = raggruppate ? 15 : 17;
-    misure.corpoValore = raggruppate ? 11 : 14;
+    misure.altezzaBarra = raggruppate ? 15 : 26;
+    misure.passoCategoria = raggruppate ? grafico->serie * misure.altezzaBarra + 14 : 34;
+    misure.corpoEtichetta = raggruppate ? 18 : 20;
+    misure.corpoValore = raggruppate ? 14 : 17;
     MisuraAsse(grafico, &misure);
     MisuraColonne(grafico, &misure);
     MisuraRighe(grafico, &misure);
@@ -263,15 +264,15 @@ void ScriviLegenda(const Svg& svg, const Grafico* grafico, const Misure& misure)
     for (int s = 0; s < grafico->serie; ++s) {
         Testo(svg, "<rect");
         Attributo(svg, "x", x);
-        Attributo(svg, "y", misure.yLegenda - 15);
-        Testo(svg, " width=\"20\" height=\"20\" stroke=\"#000\"");
+        Attributo(svg, "y", misure.yLegenda - 17);
+        Testo(svg, " width=\"22\" height=\"22\" stroke=\"#000\"");
         Riempimento(svg, s);
         Testo(svg, "/>");
-        ApriTesto(svg, x + 28, misure.yLegenda, CORPO_TESTO, nullptr);
+        ApriTesto(svg, x + 30, misure.yLegenda, CORPO_TESTO, nullptr);
         Testo(svg, ">");
         TestoEscapato(svg, grafico->nomiSerie[s], LUNG_NOTA);
         Testo(svg, "</text>");
-        x += 28 + LarghezzaTesto(ContaCaratteri(grafico->nomiSerie[s]), CORPO_TESTO) + 28;
+        x += 30 + LarghezzaTesto(ContaCaratteri(grafico->nomiSerie[s]), CORPO_TESTO) + 28;
     }
     Testo(svg, "</g>\n");
 }
@@ -292,13 +293,13 @@ void ScriviAsse(const Svg& svg, const Grafico* grafico, const Misure& misure) {
         Attributo(svg, "y2", misure.yFondo);
         Testo(svg, std::fabs(valore) < misure.passo / 2 ? " stroke=\"#000\"/>"
                                                         : " stroke=\"#999\" stroke-dasharray=\"4 4\"/>");
-        ApriTesto(svg, x, misure.yFondo + 20, CORPO_TESTO - 2, "middle");
+        ApriTesto(svg, x, misure.yFondo + 22, CORPO_TESTO - 2, "middle");
         Testo(svg, ">");
         // Ten digits: the step's own, without the sums' rounding.
         Numero(svg, std::fabs(valore) < misure.passo / 2 ? 0 : valore, 10);
         Testo(svg, "</text>");
     }
-    ApriTesto(svg, (misure.xSinistra + misure.xDestra) / 2, misure.yFondo + 46, CORPO_TESTO,
+    ApriTesto(svg, (misure.xSinistra + misure.xDestra) / 2, misure.yFondo + 52, CORPO_TESTO,
               "middle");
     Testo(svg, " font-weight=\"bold\">");
     TestoEscapato(svg, grafico->titoloValori, LUNG_NOTA);
