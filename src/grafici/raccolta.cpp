@@ -67,7 +67,8 @@ double Numero(const Cella& cella) {
 }
 
 int Cifre(const Cella* celle, int quante, int colonna) {
-    return colonna < quante && celle[colonna].tipo != CELLA_INTERO ? celle[colonna].cifre : 0;
+    if (colonna < 0 || colonna >= quante) return 0;
+    return celle[colonna].tipo != CELLA_INTERO ? celle[colonna].cifre : 0;
 }
 
 void LeggiDati(RaccoltaGrafici* raccolta, const Cella* celle, int quante) {
