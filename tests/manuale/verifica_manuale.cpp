@@ -157,7 +157,10 @@ std::vector<std::string> PrimeRighe(const std::string& testo, int quante) {
     while (inizio < testo.size() && (quante < 0 || static_cast<int>(righe.size()) < quante)) {
         std::size_t fine = testo.find('\n', inizio);
         if (fine == std::string::npos) fine = testo.size();
-        righe.push_back(testo.substr(inizio, fine - inizio));
+        // A CR LF line end (the csv format's) is a line end like any other.
+        std::size_t lunghezza = fine - inizio;
+        if (lunghezza > 0 && testo[fine - 1] == '\r' && fine < testo.size()) --lunghezza;
+        righe.push_back(testo.substr(inizio, lunghezza));
         inizio = fine + 1;
     }
     return righe;
