@@ -13,9 +13,13 @@ long tentate = 0;
 long fallisciDa = 0;
 bool fallisciSempre = false;
 int blocchiMappati = 1;
+long scelte[MAX_ALLOCAZIONI_SCELTE];
+int quanteScelte = 0;
 
 bool DeveFallire() {
     ++tentate;
+    for (int i = 0; i < quanteScelte; ++i)
+        if (scelte[i] == tentate) return true;
     if (fallisciDa == 0) return false;
     return fallisciSempre ? tentate >= fallisciDa : tentate == fallisciDa;
 }
@@ -102,8 +106,15 @@ void Libera(void* blocco) {
 
 void ImpostaFallimentoAllocazioni(long ennesima, bool continuo) {
     tentate = 0;
+    quanteScelte = 0;
     fallisciDa = ennesima;
     fallisciSempre = continuo;
+}
+
+void ImpostaAllocazioniFallite(const long* numeri, int quanti) {
+    ImpostaFallimentoAllocazioni(0, false);
+    for (; quanteScelte < quanti && quanteScelte < MAX_ALLOCAZIONI_SCELTE; ++quanteScelte)
+        scelte[quanteScelte] = numeri[quanteScelte];
 }
 
 long AllocazioniTentate() { return tentate; }

@@ -2,8 +2,8 @@
 //
 // Every allocation goes through Alloca, so that an exhausted heap is a null
 // result the caller reports, never an exception or a crash. Tests can make the
-// Nth allocation fail (alone, or together with every later one) to walk each
-// failure path.
+// Nth allocation fail (alone, or together with every later one), or a chosen
+// set of them, to walk each failure path.
 //
 // A large block that will be written whole (the records, the reference
 // arrays, the room of the ordering passes of a large tournament) comes from
@@ -37,7 +37,12 @@ constexpr std::size_t MARGINE_BLOCCO = 64;
 // counted from this call on) fails; with `continuo` every later one fails too.
 // 0 turns the injection off.
 void ImpostaFallimentoAllocazioni(long ennesima, bool continuo);
-// Allocations attempted since the last ImpostaFallimentoAllocazioni.
+// The same for a chosen set of allocations, numbered as above: those fail,
+// every other succeeds. At most MAX_ALLOCAZIONI_SCELTE of them.
+constexpr int MAX_ALLOCAZIONI_SCELTE = 16;
+void ImpostaAllocazioniFallite(const long* numeri, int quanti);
+// Allocations attempted since the last ImpostaFallimentoAllocazioni or
+// ImpostaAllocazioniFallite.
 long AllocazioniTentate();
 // For tests: 0 keeps every block on the heap, as where huge pages are
 // unavailable; 1 (the default) maps the large ones.

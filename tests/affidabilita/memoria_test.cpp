@@ -465,3 +465,68 @@ TEST(ControlloMemoriaEsaurita, EveryAllocationOfTheCheck) {
     }
 }
 }  // namespace
+
+namespace {
+// Names that agree on their first 32 bytes or more, written out of order,
+// and names twice over, of different classes: the passes by name must reach
+// the whole texts, and their ties keep the order the class pass left.
+constexpr const char* TORNEO_NOMI_LUNGHI =
+    "*Prima Roma 10\n"
+    "Bartolomei_Buonaccorsi_Cavalcanti_Zeta Anna 15 12 4 MAGO 7\n"
+    "Bartolomei_Buonaccorsi_Cavalcanti_Alfa Anna 15 12 4 MAGO 7\n"
+    "Bartolomei_Buonaccorsi_Cavalcant Zeno 15 12 4 LADRO 7\n"
+    "Bartolomei_Buonaccorsi_Cavalcant Adele 15 12 4 LADRO 7\n"
+    "Bartolomei_Buonaccorsi_Cavalcan Mario 15 12 4 BARDO 7\n"
+    "*Seconda Roma 10\n"
+    "Bartolomei_Buonaccorsi_Cavalcan Marco 15 12 4 BARDO 7\n"
+    "Bartolomei_Buonaccorsi_Cavalcanti_Alfa Anna 15 12 4 ZINGARO 7\n"
+    "Rossi Mario 16 12 4 ZINGARO 7\n"
+    "Rossi Mario 14 12 4 ARCIERE 7\n"
+    "Bartolomei_Buonaccorsi_Cavalcanti_Alf Anna 15 12 4 MAGO 7\n";
+
+// The room for the entries of an ordering pass, and for ranking the names,
+// only makes the passes faster: without it they compare the records. So any
+// set of those allocations failing, in a row or apart, the ranking of the
+// names and the pass after it both included, leaves every table as it is.
+TEST(OrdinamentoMemoriaEsaurita, AnySetOfFailedPassesLeavesTheTablesAlone) {
+    CartellaTemporanea cartella;
+    const std::string file = cartella.Percorso("nomi.txt");
+    ScriviFile(file, TORNEO_NOMI_LUNGHI);
+    const std::vector<std::string> argomenti = {file, "+#NLT", "-GL", "-GA", "-GIT", "ALFABETICA", "-GAT"};
+    long totale = 0;
+    const Esito pulito = EseguiConFallimento(argomenti, 0, false, &totale);
+    ASSERT_EQ(pulito.stato, 0);
+    ASSERT_EQ(pulito.errori, "");
+    // The records and the reference arrays come first; from the first
+    // allocation whose failure changes nothing on, all are the passes'.
+    long prima = 1;
+    for (; prima <= totale; ++prima) {
+        const Esito esito = EseguiConFallimento(argomenti, prima, false);
+        if (esito.stato == 0 && esito.errori.empty()) break;
+    }
+    ASSERT_LE(prima, totale);
+    // A failed block leaves the next pass to take a new one: a few numbers
+    // past the clean run's last are reached too.
+    const int quante = 10;
+    long corse = 0;
+    for (unsigned insieme = 1; insieme < (1u << quante); ++insieme) {
+        std::vector<long> numeri;
+        for (int b = 0; b < quante; ++b)
+            if (insieme & (1u << b)) numeri.push_back(prima + b);
+        std::string dove = "allocations";
+        for (long n : numeri) dove += " " + std::to_string(n);
+        const long long heapPrima = HeapInUso();
+        {
+            ImpostaAllocazioniFallite(numeri.data(), static_cast<int>(numeri.size()));
+            const Esito esito = EseguiQui(argomenti);
+            ImpostaFallimentoAllocazioni(0, false);
+            ControllaEsito(esito, pulito, dove);
+        }
+        EXPECT_EQ(HeapInUso(), heapPrima) << dove << ": memory left allocated";
+        ++corse;
+        if (testing::Test::HasFailure()) break;
+    }
+    std::cout << "passes: from allocation " << prima << " of " << totale << ", " << corse
+              << " runs\n";
+}
+}  // namespace
