@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -55,6 +56,28 @@ TEST(ScandisciReale, ConvertsLikeTheCompilerDoes) {
     cursore = "1e999";
     ASSERT_EQ(ScandisciReale(&cursore, &valore), 1);
     EXPECT_TRUE(std::isinf(valore));  // out of every range, and said so
+}
+
+// Up to 15 significant digits a number is converted without the C library,
+// beyond them with it: both sides of that edge read as their values.
+TEST(ScandisciReale, FifteenDigitsAndMoreReadAsTheirValues) {
+    const char* testi[] = {
+        "3.00000000000000",      // 15 digits
+        "12.5000000000000",      // 15
+        "999999999999999",       // 15, no decimals
+        "0.00000000000001",      // 15, the smallest power the quick way divides by
+        "12.5000000000000001",   // 18
+        "3.000000000000000",     // 16
+        "19.9999999999999999",   // 18, rounds to 20
+        "1.23456789012345678",   // 18
+    };
+    for (const char* testo : testi) {
+        const char* cursore = testo;
+        double valore = -1;
+        ASSERT_EQ(ScandisciReale(&cursore, &valore), 1) << testo;
+        EXPECT_EQ(valore, std::strtod(testo, nullptr)) << testo;
+        EXPECT_STREQ(cursore, "") << testo;
+    }
 }
 
 struct CasoIntero {
