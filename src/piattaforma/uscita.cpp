@@ -8,7 +8,7 @@
 #include "piattaforma/numeri.h"
 
 namespace {
-constexpr std::size_t CAPACITA = 1 << 16;
+constexpr std::size_t CAPACITA = CAPACITA_USCITA;
 char memoria[CAPACITA];
 std::size_t occupati = 0;
 // Once something is lost, nothing more is written: the run is stopping.

@@ -13,6 +13,9 @@
 
 enum Flusso { USCITA, ERRORI };
 
+// The bytes standard output holds before they are written.
+constexpr std::size_t CAPACITA_USCITA = std::size_t{1} << 16;
+
 void Scrivi(Flusso flusso, const char* testo);
 void ScriviBlocco(Flusso flusso, const char* dati, std::size_t lunghezza);
 void ScriviCarattere(Flusso flusso, char carattere);
