@@ -17,8 +17,13 @@ $(BENCH_BUILD)/misura: bench/misura.cpp
 	mkdir -p $(BENCH_BUILD)
 	$(CXX) $(BENCH_CXXFLAGS) -o $@ $<
 
-bench: $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura
+$(BENCH_BUILD)/picco_memoria: bench/picco_memoria.cpp
+	mkdir -p $(BENCH_BUILD)
+	$(CXX) $(BENCH_CXXFLAGS) -o $@ $<
+
+bench: $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura $(BENCH_BUILD)/picco_memoria
 	$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTABULON_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tabulon
 	BENCH_TAGLIE="$(BENCH_TAGLIE)" BENCH_CPU="$(BENCH_CPU)" bash bench/esegui.sh $(BENCH_BUILD) esempi/torneo.txt
+	BENCH_TAGLIE="$(BENCH_TAGLIE)" bash bench/memoria_classi.sh $(BENCH_BUILD)
