@@ -72,14 +72,17 @@ int Cifre(const Cella* celle, int quante, int colonna) {
 }
 
 void LeggiDati(RaccoltaGrafici* raccolta, const Cella* celle, int quante) {
-    auto numero = [&](int colonna) { return colonna < quante ? Numero(celle[colonna]) : 0.0; };
+    auto numero = [&](int colonna) {
+        return colonna >= 0 && colonna < quante ? Numero(celle[colonna]) : 0.0;
+    };
     if (raccolta->scelta.righe == 0) {
         raccolta->cifreLunghezza = Cifre(celle, quante, raccolta->colonnaLunghezza);
         for (int s = 0; s < MAX_SERIE; ++s)
             raccolta->cifreValori[s] = Cifre(celle, quante, raccolta->colonneValori[s]);
     }
     int colonna = raccolta->colonnaEtichetta;
-    const char* etichetta = colonna < quante && celle[colonna].tipo == CELLA_TESTO ? celle[colonna].testo : "";
+    const char* etichetta =
+        colonna >= 0 && colonna < quante && celle[colonna].tipo == CELLA_TESTO ? celle[colonna].testo : "";
     double lunghezza = numero(raccolta->colonnaLunghezza);
     double valori[MAX_SERIE] = {};
     int serie = raccolta->contenuto == TIPO_STATISTICHE ? MAX_SERIE : 1;
