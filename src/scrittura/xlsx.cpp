@@ -22,6 +22,7 @@
 #include "scrittura/numeri_cella.h"
 #include "scrittura/scrittori.h"
 #include "scrittura/utf8.h"
+#include "scrittura/xlsx_grafici.h"
 
 namespace {
 // The creation time recorded in the workbook, fixed so that the same
@@ -59,6 +60,10 @@ int conDati = 0;
 int filtroInAttesa = 0;
 int colonne = 0;
 double larghezze[MAX_COLONNE_LARGHEZZA];
+
+// The charts beside the statistics and team tables.
+int grafici = 0;
+RaccoltaGrafici raccolta;
 
 // A text in UTF-8, in a buffer that lasts until the next call.
 struct Testo {
@@ -128,6 +133,19 @@ int DecimaliDelTesto(const char* testo, int* esponente) {
     if (!punto) return 0;
     int cifre = static_cast<int>((e ? e : testo + std::strlen(testo)) - punto - 1);
     return cifre > MAX_CIFRE ? MAX_CIFRE : cifre;
+}
+
+// The format that shows a number with `cifre` significant digits (0: whole)
+// as the tab-separated output shows it.
+lxw_format* FormatoDelValore(double valore, int cifre) {
+    char testo[NUMERI_BUFFER];
+    if (cifre == 0)
+        FormattaIntero(testo, std::llround(valore));
+    else
+        FormattaReale(testo, valore, cifre);
+    int esponente = 0;
+    int decimaliTesto = DecimaliDelTesto(testo, &esponente);
+    return esponente ? esponenziali[decimaliTesto] : decimali[decimaliTesto];
 }
 
 void Allarga(int colonna, double caratteri) {
@@ -259,6 +277,7 @@ void ScriviRigaCelle(TipoRiga tipo, const Cella* celle, int quante) {
 }
 
 void Riga(TipoRiga tipo, const Cella* celle, int quante) {
+    if (grafici) RaccogliRiga(&raccolta, ContenutoTabella(), tipo, celle, quante);
     if (!foglio) AggiungiFoglio("Tabulon");
     if (riga >= LXW_ROW_MAX) {
         fallito = 1;
@@ -299,12 +318,21 @@ void Riga(TipoRiga tipo, const Cella* celle, int quante) {
 void Inizia(const char* nome) {
     if (foglio) ImpostaFoglio();
     AggiungiFoglio(nome);
+    IniziaRaccolta(&raccolta);
 }
 
 // The sheet stays the one in hand: the lines after the last table (the
 // credits) go under it.
 void Finisci() {
     ImpostaFiltro();
+    if (!grafici || !foglio || !conIntestazione) return;
+    Grafico disegni[MAX_GRAFICI_PER_TABELLA];
+    int quanti = ConcludiRaccolta(&raccolta, disegni);
+    TabellaNelFoglio tabella{cartella, foglio, foglio->name, static_cast<int>(rigaIntestazione),
+                             static_cast<int>(rigaIntestazione) + 1, colonne, grassetto,
+                             FormatoDelValore};
+    riga = static_cast<lxw_row_t>(InserisciGraficiXlsx(tabella, static_cast<int>(riga), &raccolta,
+                                                       disegni, quanti));
 }
 
 const char* CartellaTemporanea() {
@@ -358,6 +386,8 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita* file) {
     foglio = nullptr;
     fallito = 0;
     suUscita = 0;
+    grafici = destinazione.grafici;
+    IniziaRaccolta(&raccolta);
     const char* nome = nullptr;
     if (file) {
         if (!ChiudiFlussoUscita(file)) return 0;

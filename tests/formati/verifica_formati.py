@@ -106,13 +106,34 @@ def righe_del_foglio(percorso):
         return [senza_vuoti_finali(r) for r in csv.reader(f, delimiter=";")]
 
 
+# The block of formulas that a sheet's charts read, under its table when the
+# bars are not the table's rows in order (tests/grafici checks it): the
+# charts' own rows, not the TSV's.
+TITOLO_DATI_GRAFICI = "Dati dei grafici"
+
+
+def senza_dati_dei_grafici(righe, vuota):
+    """The rows of a sheet less that block: the empty row before its title,
+    the title, and the rows after it up to the next empty one."""
+    tenute, i = [], 0
+    while i < len(righe):
+        if vuota(righe[i]) and i + 1 < len(righe) and righe[i + 1][:1] == [TITOLO_DATI_GRAFICI]:
+            i += 2
+            while i < len(righe) and not vuota(righe[i]):
+                i += 1
+            continue
+        tenute.append(righe[i])
+        i += 1
+    return tenute
+
+
 def verifica_xlsx(dove, percorso, attese, lavoro):
     # Numbers numeric, of the TSV's value, with the sheets' settings.
     cartella = openpyxl.load_workbook(percorso)
     celle = []
     for foglio in cartella.worksheets:
-        for riga in foglio.iter_rows():
-            celle.append([c.value for c in riga])
+        celle += senza_dati_dei_grafici([[c.value for c in riga] for riga in foglio.iter_rows()],
+                                        lambda riga: all(v is None for v in riga))
         if foglio.freeze_panes is None or foglio.auto_filter.ref is None:
             fallisci(dove, f"{foglio.title}: intestazione non bloccata o senza filtro")
         if foglio.page_setup.paperSize not in (9, "9") or not foglio.sheet_properties.pageSetUpPr.fitToPage:
@@ -139,7 +160,8 @@ def verifica_xlsx(dove, percorso, attese, lavoro):
     base = os.path.splitext(os.path.basename(percorso))[0]
     mostrate = []
     for foglio in cartella.sheetnames:
-        mostrate += righe_del_foglio(os.path.join(uscita, f"{base}-{foglio}.csv"))
+        mostrate += senza_dati_dei_grafici(
+            righe_del_foglio(os.path.join(uscita, f"{base}-{foglio}.csv")), lambda riga: not riga)
     if len(mostrate) != len(attese):
         fallisci(dove, f"LibreOffice mostra {len(mostrate)} righe invece di {len(attese)}")
     for n, (mostrata, attesa) in enumerate(zip(mostrate, attese), 1):

@@ -127,8 +127,127 @@ def verifica_pagina(file, nome):
     verifica(b"<svg" not in senza and b"grafico" not in senza, f"{nome}: grafici con --senza-grafici")
 
 
+# ---- the workbook ---------------------------------------------------------
+
+NS = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
+      "r": "http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+      "c": "http://schemas.openxmlformats.org/drawingml/2006/chart"}
+RIF = re.compile(r"^(?:'((?:[^']|'')+)'|([^!]+))!\$([A-Z]+)\$(\d+):\$([A-Z]+)\$(\d+)$")
+CELLA = re.compile(r"^\$?([A-Z]+)\$?(\d+)$")
+
+
+def colonna(lettere):
+    n = 0
+    for c in lettere:
+        n = n * 26 + ord(c) - 64
+    return n
+
+
+def fogli(cartella):
+    """Each sheet's name and cells: {(column, row): (value, formula or None)}."""
+    libro = ET.fromstring(cartella.read("xl/workbook.xml"))
+    legami = ET.fromstring(cartella.read("xl/_rels/workbook.xml.rels"))
+    destinazioni = {l.get("Id"): l.get("Target") for l in legami}
+    risultato = {}
+    for foglio in libro.find("m:sheets", NS):
+        file = "xl/" + destinazioni[foglio.get("{%s}id" % NS["r"])]
+        celle = {}
+        for c in ET.fromstring(cartella.read(file)).iter("{%s}c" % NS["m"]):
+            m = CELLA.match(c.get("r"))
+            f = c.find("m:f", NS)
+            v = c.find("m:v", NS)
+            t = c.find("m:is/m:t", NS)
+            valore = t.text if t is not None else v.text if v is not None else None
+            if valore is not None and c.get("t") not in ("inlineStr", "str", "s"):
+                valore = float(valore)
+            celle[(colonna(m[1]), int(m[2]))] = (valore, f.text if f is not None else None)
+        risultato[foglio.get("name")] = celle
+    return risultato
+
+
+def intervallo(formula):
+    m = RIF.match(formula)
+    assert m and m[3] == m[5], formula
+    foglio = m[1].replace("''", "'") if m[1] else m[2]
+    return foglio, colonna(m[3]), int(m[4]), int(m[6])
+
+
+def grafici_della_cartella(cartella):
+    """The charts in the order they were made: [(sheet, categories, [values...])]."""
+    nomi = sorted((n for n in cartella.namelist() if re.match(r"xl/charts/chart\d+\.xml$", n)),
+                  key=lambda n: int(re.findall(r"\d+", n)[-1]))
+    grafici = []
+    for nome in nomi:
+        radice = ET.fromstring(cartella.read(nome))
+        serie = radice.findall(".//c:ser", NS)
+        categorie = intervallo(serie[0].find("c:cat//c:f", NS).text)
+        valori = [intervallo(s.find("c:val//c:f", NS).text) for s in serie]
+        for s in serie:
+            verifica(intervallo(s.find("c:cat//c:f", NS).text) == categorie, "categorie comuni")
+        grafici.append((categorie[0], categorie, valori))
+    return grafici
+
+
+def leggi_colonna(celle, rif, tabella):
+    """The cells of a range; a cell of the chart's block must be a formula
+    naming a cell of the table that holds what the block shows."""
+    _, col, prima, ultima = rif
+    letti = []
+    for r in range(prima, ultima + 1):
+        valore, formula = celle[(col, r)]
+        m = CELLA.match(formula[1:]) if formula else None
+        if m:
+            sorgente = celle.get((colonna(m[1]), int(m[2])))
+            verifica(sorgente is not None and int(m[2]) in tabella,
+                     f"{formula} non indica una cella della tabella")
+            if sorgente is not None:
+                verifica(sorgente[0] == valore, f"{formula}: {valore!r} invece di {sorgente[0]!r}")
+        letti.append(valore)
+    return letti
+
+
+def righe_della_tabella(celle, intestazione):
+    """The sheet rows of the table's data: from under its header to the first empty row."""
+    riga = next(r for (c, r), (v, _) in sorted(celle.items(), key=lambda x: x[0][1])
+                if c == 1 and v == intestazione)
+    righe = set()
+    while (1, riga + 1) in celle and celle[(1, riga + 1)][1] is None and celle[(1, riga + 1)][0] != "TOT":
+        riga += 1
+        righe.add(riga)
+    return righe
+
+
+def verifica_cartella(file, nome):
+    import zipfile
+    with tempfile.TemporaryDirectory() as cartella_temp:
+        percorso = os.path.join(cartella_temp, "classifiche.xlsx")
+        esegui("--formato=xlsx", "--uscita=" + percorso, file, "STATISTICHE", "INDIVIDUALE", "SQUADRE")
+        with zipfile.ZipFile(percorso) as cartella:
+            celle = fogli(cartella)
+            grafici = grafici_della_cartella(cartella)
+        esegui("--formato=xlsx", "--senza-grafici", "--uscita=" + percorso, file, "STATISTICHE", "SQUADRE")
+        with zipfile.ZipFile(percorso) as cartella:
+            verifica(not any("chart" in n for n in cartella.namelist()), f"{nome}: grafici con --senza-grafici")
+    verifica([g[0] for g in grafici] == ["STATISTICHE", "STATISTICHE", "SQUADRE"],
+             f"{nome}: grafici nei fogli {[g[0] for g in grafici]}")
+    if len(grafici) != 3:
+        return
+    stat, squadre = righe_tsv(file, "STATISTICHE"), righe_tsv(file, "SQUADRE")
+    casi = [(grafici[0], attese(stat, 0, 1, [1], 1), 5, "PG"),
+            (grafici[1], attese(stat, 0, 1, [3, 4, 5], 1), 4, "PG"),
+            (grafici[2], attese(squadre, 1, 7, [7], None), 5, "Pos")]
+    for (foglio, categorie, valori), volute, cifre, intestazione in casi:
+        tabella = righe_della_tabella(celle[foglio], intestazione)
+        etichette = leggi_colonna(celle[foglio], categorie, tabella)
+        numeri = [leggi_colonna(celle[foglio], v, tabella) for v in valori]
+        trovate = [(e, [n[i] for n in numeri]) for i, e in enumerate(etichette)]
+        confronta(f"{nome} {foglio} cartella", trovate, volute, cifre)
+
+
 verifica_pagina(ESEMPIO, "esempio")
 verifica_pagina(TRECENTO, "trecento classi")
+verifica_cartella(ESEMPIO, "esempio")
+verifica_cartella(TRECENTO, "trecento classi")
 # A team table without its totals, or without names, has nothing to chart.
 verifica(not disegni(esegui("--formato=html", ESEMPIO, "+NA", "-S", "+PT", "-S")), "squadre senza totali")
 
