@@ -178,6 +178,31 @@ int EsaminaCampo(Esame* e, const Campo& campo, const char** cursore, int ultimo)
     if (*dopo == ',' && ECifra(dopo[1])) AvvisoVirgola(e, campo, inizio, dopo);
     return 1;
 }
+// One look at an accepted line for anything a warning needs: a comma, a
+// full stop in an advancement, a word longer than a class, a word beyond the
+// fields read. Most lines have none, and are spared the scan of every field.
+int SenzaSospetti(const LineaLetta& linea, int squadra) {
+    int parole = 0;
+    std::size_t lunghezzaMassima = 0;
+    for (const char* p = linea.testo + squadra; *p;) {
+        if (EUnoSpazio(*p)) {
+            ++p;
+            continue;
+        }
+        const char* inizio = p;
+        int punto = 0;
+        for (; !ESeparatore(*p); ++p) {
+            if (*p == ',') return 0;
+            punto |= *p == '.';
+        }
+        ++parole;
+        // The team's advancement is its third word, a player's own its seventh.
+        if (punto && (squadra || parole == CAMPI_GIOCATORE_N)) return 0;
+        const std::size_t lunghezza = static_cast<std::size_t>(p - inizio);
+        if (lunghezza > lunghezzaMassima) lunghezzaMassima = lunghezza;
+    }
+    return parole == linea.campi && lunghezzaMassima <= LUNG_CLASSE;
+}
 }  // namespace
 
 void IniziaAvviso(TestoDiagnosi* t, long long linea) {
@@ -198,6 +223,7 @@ void CercaAvvisiLinea(const LineaLetta& linea, void (*avvisa)(void*, const Testo
     const int squadra = linea.tipo == LINEA_SQUADRA;
     const Campo* campi = squadra ? CAMPI_SQUADRA : CAMPI_GIOCATORE;
     const int tutti = squadra ? CAMPI_SQUADRA_N : CAMPI_GIOCATORE_N;
+    if (linea.accettata && SenzaSospetti(linea, squadra)) return;
     Esame e = {&linea, avvisa, contesto, 0};
     const char* cursore = linea.testo + squadra;
     int letti = 0;

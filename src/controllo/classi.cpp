@@ -1,5 +1,6 @@
 #include "controllo/classi.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "controllo/nomi.h"
@@ -10,64 +11,110 @@ namespace {
 constexpr long long CONFRONTI_MASSIMI = 5000000;
 constexpr int MODIFICHE_MASSIME = 2;
 
-std::uint64_t Impronta(const char* classe) {
+// The class as stored: capitals, spaces for underscores.
+std::size_t Piega(const char* classe, char* piegata) {
+    std::size_t n = 0;
+    for (; classe[n] && n < LUNG_CLASSE; ++n)
+        piegata[n] = static_cast<char>(PiegaLettera(static_cast<unsigned char>(classe[n])));
+    piegata[n] = '\0';
+    return n;
+}
+
+std::uint64_t Impronta(const char* piegata) {
     std::uint64_t h = 0xCBF29CE484222325ull;
-    for (const char* p = classe; *p; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 0x100000001B3ull;
-    // The bits of a byte-wise hash settle in its high half: mixed, every
-    // bit of the slot index depends on every byte.
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
+    for (const char* p = piegata; *p; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 0x100000001B3ull;
     h ^= h >> 33;
     return h ? h : 1;
 }
 
-VoceClasse* Posto(VoceClasse* voci, std::size_t posti, std::uint64_t impronta, const char* classe) {
-    for (std::size_t i = impronta & (posti - 1);; i = (i + 1) & (posti - 1)) {
-        VoceClasse& voce = voci[i];
-        if (voce.impronta == 0) return &voce;
-        if (voce.impronta == impronta && std::strcmp(voce.classe, classe) == 0) return &voce;
+// 1 when the class is, or has now been put, in the table.
+int ContaNellaTavola(ElencoClassi* elenco, const char* piegata, std::size_t lunghezza,
+                     std::uint64_t impronta, long long linea) {
+    for (std::size_t i = impronta & (POSTI_CLASSI - 1);; i = (i + 1) & (POSTI_CLASSI - 1)) {
+        PostoTavolaClassi& posto = elenco->tavola[i];
+        if (posto.impronta == 0) {
+            if (elenco->nellaTavola == CLASSI_IN_TAVOLA) return 0;
+            posto.impronta = impronta;
+            std::memcpy(posto.voce.classe, piegata, lunghezza + 1);
+            posto.voce.linea = linea;
+            posto.voce.conta = 1;
+            ++elenco->nellaTavola;
+            return 1;
+        }
+        if (posto.impronta == impronta && std::strcmp(posto.voce.classe, piegata) == 0) {
+            ++posto.voce.conta;
+            return 1;
+        }
     }
 }
 
-int Ingrandisci(ElencoClassi* elenco) {
-    const std::size_t posti = elenco->posti ? elenco->posti * 2 : 64;
-    VoceClasse* voci = static_cast<VoceClasse*>(Alloca(posti, sizeof(VoceClasse)));
-    if (!voci) return 0;
-    for (std::size_t i = 0; i < elenco->posti; ++i) {
-        const VoceClasse& voce = elenco->voci[i];
-        if (voce.impronta) *Posto(voci, posti, voce.impronta, voce.classe) = voce;
+// A function object, which the sort inlines, where a pointer to a function
+// would cost a call for every comparison.
+struct Prima {
+    bool operator()(const ClasseLetta& a, const ClasseLetta& b) const {
+        if (a.impronta != b.impronta) return a.impronta < b.impronta;
+        return a.linea < b.linea;
     }
-    Libera(elenco->voci);
-    elenco->voci = voci;
-    elenco->posti = posti;
-    return 1;
-}
+};
 
 int Minimo(int a, int b) { return a < b ? a : b; }
 }  // namespace
 
 int RegistraClasse(ElencoClassi* elenco, const char* classe, long long linea) {
-    if ((elenco->usati + 1) * 2 > elenco->posti && !Ingrandisci(elenco)) return 0;
     char piegata[LUNG_CLASSE + 1];
-    std::size_t n = 0;
-    for (; classe[n] && n < LUNG_CLASSE; ++n)
-        piegata[n] = static_cast<char>(PiegaLettera(static_cast<unsigned char>(classe[n])));
-    piegata[n] = '\0';
+    const std::size_t lunghezza = Piega(classe, piegata);
     const std::uint64_t impronta = Impronta(piegata);
-    VoceClasse* voce = Posto(elenco->voci, elenco->posti, impronta, piegata);
-    if (!voce->impronta) {
-        voce->impronta = impronta;
-        std::memcpy(voce->classe, piegata, n + 1);
-        voce->linea = linea;
-        ++elenco->usati;
+    if (ContaNellaTavola(elenco, piegata, lunghezza, impronta, linea)) return 1;
+    if (elenco->quanteLette == elenco->capienza) {
+        const std::size_t capienza = elenco->capienza ? elenco->capienza * 2 : 1024;
+        ClasseLetta* lette = static_cast<ClasseLetta*>(Alloca(capienza, sizeof(ClasseLetta)));
+        if (!lette) return 0;
+        if (elenco->lette) std::memcpy(lette, elenco->lette, elenco->quanteLette * sizeof(ClasseLetta));
+        Libera(elenco->lette);
+        elenco->lette = lette;
+        elenco->capienza = capienza;
     }
-    ++voce->conta;
+    elenco->lette[elenco->quanteLette++] = ClasseLetta{impronta, linea, classe};
+    return 1;
+}
+
+int ContaClassi(ElencoClassi* elenco) {
+    elenco->voci = static_cast<VoceClasse*>(Alloca(elenco->nellaTavola + elenco->quanteLette, sizeof(VoceClasse)));
+    if (!elenco->voci) return 0;
+    for (const PostoTavolaClassi& posto : elenco->tavola)
+        if (posto.impronta) elenco->voci[elenco->usati++] = posto.voce;
+    // The classes beyond the table are none of those in it: at most one
+    // distinct class a player, and equal prints of different classes stand
+    // together once sorted, to be told apart here.
+    std::sort(elenco->lette, elenco->lette + elenco->quanteLette, Prima());
+    for (std::size_t inizio = 0; inizio < elenco->quanteLette;) {
+        std::size_t fine = inizio + 1;
+        while (fine < elenco->quanteLette && elenco->lette[fine].impronta == elenco->lette[inizio].impronta)
+            ++fine;
+        const std::size_t primaDelGruppo = elenco->usati;
+        for (std::size_t i = inizio; i < fine; ++i) {
+            char piegata[LUNG_CLASSE + 1];
+            Piega(elenco->lette[i].classe, piegata);
+            std::size_t k = primaDelGruppo;
+            while (k < elenco->usati && std::strcmp(elenco->voci[k].classe, piegata) != 0) ++k;
+            if (k == elenco->usati) {
+                VoceClasse& nuova = elenco->voci[elenco->usati++];
+                std::memcpy(nuova.classe, piegata, sizeof piegata);
+                nuova.linea = elenco->lette[i].linea;
+            }
+            ++elenco->voci[k].conta;
+        }
+        inizio = fine;
+    }
     return 1;
 }
 
 void LiberaClassi(ElencoClassi* elenco) {
+    Libera(elenco->lette);
     Libera(elenco->voci);
-    *elenco = ElencoClassi{};
+    elenco->lette = nullptr;
+    elenco->voci = nullptr;
+    elenco->quanteLette = elenco->capienza = elenco->usati = 0;
 }
 
 int DistanzaModifiche(const char* primo, const char* secondo, int massimo) {
@@ -95,23 +142,22 @@ int DistanzaModifiche(const char* primo, const char* secondo, int massimo) {
 }
 
 int CercaClassiSimili(const ElencoClassi* elenco,
-                       void (*avvisa)(void* contesto, const VoceClasse& sola, const VoceClasse& probabile),
-                       void* contesto) {
+                      void (*avvisa)(void* contesto, const VoceClasse& sola, const VoceClasse& probabile),
+                      void* contesto) {
     std::size_t quanteComuni = 0;
-    for (std::size_t i = 0; i < elenco->posti; ++i)
-        quanteComuni += elenco->voci[i].impronta && elenco->voci[i].conta >= 2;
+    for (std::size_t i = 0; i < elenco->usati; ++i) quanteComuni += elenco->voci[i].conta >= 2;
     if (quanteComuni == 0) return 1;
     const VoceClasse** comuni =
         static_cast<const VoceClasse**>(Alloca(quanteComuni, sizeof(const VoceClasse*)));
     if (!comuni) return 0;
     std::size_t k = 0;
-    for (std::size_t i = 0; i < elenco->posti; ++i)
-        if (elenco->voci[i].impronta && elenco->voci[i].conta >= 2) comuni[k++] = &elenco->voci[i];
+    for (std::size_t i = 0; i < elenco->usati; ++i)
+        if (elenco->voci[i].conta >= 2) comuni[k++] = &elenco->voci[i];
 
     long long confronti = 0;
-    for (std::size_t i = 0; i < elenco->posti && confronti <= CONFRONTI_MASSIMI; ++i) {
+    for (std::size_t i = 0; i < elenco->usati && confronti <= CONFRONTI_MASSIMI; ++i) {
         const VoceClasse& sola = elenco->voci[i];
-        if (!sola.impronta || sola.conta != 1) continue;
+        if (sola.conta != 1) continue;
         const int lunghezza = static_cast<int>(std::strlen(sola.classe));
         const VoceClasse* migliore = nullptr;
         int distanzaMigliore = MODIFICHE_MASSIME + 1;

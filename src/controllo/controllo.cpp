@@ -231,7 +231,7 @@ void Leggi(Controllo* c, FileTesto* file) {
     ChiudiFileTesto(file);
     CercaNomiDoppi(&c->giocatori, AvvisoGiocatoreDoppio, c);
     CercaNomiDoppi(&c->squadre, AvvisoSquadraDoppia, c);
-    if (!CercaClassiSimili(&c->classi, AvvisoClasse, c)) SegnaMemoriaEsaurita(c);
+    if (!ContaClassi(&c->classi) || !CercaClassiSimili(&c->classi, AvvisoClasse, c)) SegnaMemoriaEsaurita(c);
     c->conteggi.classi = static_cast<long>(c->classi.usati);
 }
 }  // namespace

@@ -30,10 +30,14 @@ int Uguali(const VoceNome& a, const VoceNome& b) {
     return TestiUguali(a.secondo, b.secondo);
 }
 
-bool Prima(const VoceNome& a, const VoceNome& b) {
-    if (a.impronta != b.impronta) return a.impronta < b.impronta;
-    return a.linea < b.linea;
-}
+// A function object, which the sort inlines, where a pointer to a function
+// would cost a call for every comparison.
+struct Prima {
+    bool operator()(const VoceNome& a, const VoceNome& b) const {
+        if (a.impronta != b.impronta) return a.impronta < b.impronta;
+        return a.linea < b.linea;
+    }
+};
 }  // namespace
 
 unsigned char PiegaLettera(unsigned char c) {
@@ -60,7 +64,7 @@ int AggiungiNome(ElencoNomi* elenco, const VoceNome& nome) {
 void CercaNomiDoppi(ElencoNomi* elenco, void (*avvisa)(void*, const VoceNome&, const VoceNome&),
                     void* contesto) {
     if (elenco->quante == 0) return;
-    std::sort(elenco->voci, elenco->voci + elenco->quante, Prima);
+    std::sort(elenco->voci, elenco->voci + elenco->quante, Prima());
     // Equal prints stand together, in line order; a run of them is short
     // unless the names are really equal.
     for (std::size_t inizio = 0; inizio < elenco->quante;) {

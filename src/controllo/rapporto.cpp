@@ -22,11 +22,15 @@ int Cresci(void** blocco, std::size_t* capienza, std::size_t serve, std::size_t 
     return 1;
 }
 
-bool Prima(const VoceRapporto& a, const VoceRapporto& b) {
-    if (a.posizione != b.posizione) return a.posizione < b.posizione;
-    if (a.dopo != b.dopo) return a.dopo < b.dopo;
-    return a.sequenza < b.sequenza;
-}
+// A function object, which the sort inlines, where a pointer to a function
+// would cost a call for every comparison.
+struct Prima {
+    bool operator()(const VoceRapporto& a, const VoceRapporto& b) const {
+        if (a.posizione != b.posizione) return a.posizione < b.posizione;
+        if (a.dopo != b.dopo) return a.dopo < b.dopo;
+        return a.sequenza < b.sequenza;
+    }
+};
 
 void AggiungiConteggio(TestoDiagnosi* t, long n, const char* singolare, const char* plurale) {
     AggiungiIntero(t, n);
@@ -108,7 +112,7 @@ const char* LineaNumero(Rilettura* r, const char* nome, long long linea) {
 }  // namespace
 
 void StampaRapporto(Rapporto* r, const ConteggiControllo& conteggi, const char* nome) {
-    if (r->quante > 0) std::sort(r->voci, r->voci + r->quante, Prima);
+    if (r->quante > 0) std::sort(r->voci, r->voci + r->quante, Prima());
     static Rilettura rilettura;
     rilettura.aperto = 0;
     rilettura.numero = 0;

@@ -112,3 +112,52 @@ TEST(NonTesto, SignaturesAndBinaryDataButNotAStrayNul) {
     EXPECT_EQ(Descrivi(""), nullptr);
 }
 }  // namespace
+
+namespace {
+struct Simile {
+    std::string sola, probabile;
+    long conta;
+};
+
+void RaccogliSimile(void* contesto, const VoceClasse& sola, const VoceClasse& probabile) {
+    static_cast<std::vector<Simile>*>(contesto)->push_back({sola.classe, probabile.classe, probabile.conta});
+}
+
+// Past the small table the classes are counted by sorting: the counts, the
+// first lines and the likely misspellings are the same on both sides.
+TEST(Classi, CountedAlikeInTheTableAndBeyondIt) {
+    static ElencoClassi elenco;
+    elenco = ElencoClassi{};
+    std::vector<std::string> testi;
+    for (std::size_t i = 0; i < CLASSI_IN_TAVOLA + 500; ++i) testi.push_back("classe_" + std::to_string(i));
+    testi.push_back("mago");
+    testi.push_back("MAGO");
+    testi.push_back("Mago_Nero");
+    testi.push_back("mago_nero");
+    testi.push_back("MAGO_NERA");
+    testi.push_back("CLASSE 7");  // the same as classe_7 once folded
+    long long linea = 0;
+    for (const std::string& testo : testi) ASSERT_TRUE(RegistraClasse(&elenco, testo.c_str(), ++linea));
+    ASSERT_TRUE(ContaClassi(&elenco));
+    EXPECT_EQ(elenco.usati, CLASSI_IN_TAVOLA + 500 + 3);
+    long contaMago = 0, contaSette = 0;
+    long long primaSette = 0;
+    for (std::size_t i = 0; i < elenco.usati; ++i) {
+        const std::string classe = elenco.voci[i].classe;
+        if (classe == "MAGO NERO") contaMago = elenco.voci[i].conta;
+        if (classe == "CLASSE 7") {
+            contaSette = elenco.voci[i].conta;
+            primaSette = elenco.voci[i].linea;
+        }
+    }
+    EXPECT_EQ(contaMago, 2);
+    EXPECT_EQ(contaSette, 2);
+    EXPECT_EQ(primaSette, 8);
+    std::vector<Simile> simili;
+    ASSERT_TRUE(CercaClassiSimili(&elenco, RaccogliSimile, &simili));
+    bool trovata = false;
+    for (const Simile& s : simili) trovata |= s.sola == "MAGO NERA" && s.probabile == "MAGO NERO" && s.conta == 2;
+    EXPECT_TRUE(trovata);
+    LiberaClassi(&elenco);
+}
+}  // namespace
