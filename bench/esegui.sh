@@ -102,6 +102,26 @@ for n in $taglie; do
         fi
     done
 done
+# Every output format at the largest size, once each (a workbook of a million
+# rows takes many seconds): the same table into a file, its time and peak
+# beside the tab-separated one's. A format this build cannot write is left out.
+grande=$(echo "$taglie" | tr ' ' '\n' | sort -n | tail -1)
+formati=""
+if [ "$grande" -ge 1000000 ]; then
+    for formato in tsv csv html xlsx; do
+        prova=$dati/prova.$formato
+        if "$tabulon" --formato=$formato --uscita="$prova" "$esempio" INDIVIDUALE >/dev/null 2>&1; then
+            formati="$formati $formato"
+        fi
+        rm -f "$prova"
+    done
+    echo "bench: formats at $grande players:$formati" >&2
+    for formato in $formati; do
+        registra "formato_$formato" "$grande" -- "$tabulon" --formato=$formato \
+            --uscita="$dati/uscita.$formato" "$dati/torneo_$grande.txt" INDIVIDUALE
+        rm -f "$dati/uscita.$formato"
+    done
+fi
 for ((volta = 0; volta < 20; ++volta)); do
     registra gatto 0 -- cat "$esempio"
     registra esempio 0 -- "$tabulon" "$esempio" "${nove[@]}"
@@ -111,5 +131,6 @@ compilatore=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
 COMANDO_SORT=$comando_sort awk -F'\t' -f "$(dirname "$0")/tabella.awk" \
     -v compilatore="$("$compilatore" --version | head -1)" -v nuclei="$(nproc)" \
     -v processore="$processore" -v con_sort="$con_sort" -v sort_fino_a="$sort_fino_a" \
+    -v formati="$formati" \
     -v tsv="$dati/torneo_<players>.tsv" -v esempio="$esempio" -v nove="${nove[*]}" "$risultati"
 echo "bench: $((SECONDS - inizio)) s" >&2

@@ -76,13 +76,29 @@ function StampaAvvio() {
     printf "  ratio tabulon / cat: %s\n", rapporto(tempo["esempio", 0], tempo["gatto", 0])
 }
 
+# The output formats at the largest size, each beside the tab-separated one.
+function StampaFormati(    n, i, f, t, base) {
+    n = split(formati, elenco, " ")
+    if (n == 0) return
+    t = taglie[quante]
+    base = "formato_tsv"
+    printf "\nOutput formats, INDIVIDUALE of %s players into a file", migliaia(t)
+    printf " (--formato= --uscita=), one run each:\n"
+    printf "%12s %11s %11s %10s %8s %9s\n", "format", "wall ms", "cpu ms", "peak MiB", "B/player", "/tsv"
+    for (i = 1; i <= n; ++i) {
+        f = "formato_" elenco[i]
+        printf "%12s %11.2f %11.2f %10s %8s %9s\n", elenco[i], tempo[f, t], cpu[f, t], mib(picco[f, t]),
+               perGiocatore(f, t), rapporto(tempo[f, t], tempo[base, t])
+    }
+}
+
 # One target: its text, the figure, the bound it must not pass.
 function Obiettivo(testo, valore, limite, formato) {
     printf "  %-58s " formato "   target <= " formato "   %s\n", testo, valore, limite,
            valore <= limite ? "met" : "NOT MET"
 }
 
-function StampaObiettivi(    n, m) {
+function StampaObiettivi(    n, m, i) {
     printf "\nTargets (whole process, %s):\n", processore
     if (("s", 32000) in tempo) {
         Obiettivo("32,000 players, INDIVIDUALE / GNU sort", tempo["a", 32000] / tempo["s", 32000],
@@ -99,6 +115,14 @@ function StampaObiettivi(    n, m) {
             m = picco[substr("abc", n + 1, 1), 1000000]
         Obiettivo("1,000,000 players, peak bytes a player, cases (a) to (c)", m * 1024 / 1e6, 250,
                   "%.0f")
+    }
+    # Bounded memory: no writer holds the output, so its peak is the TSV's.
+    if (("formato_tsv", 1000000) in tempo) {
+        n = split(formati, elenco, " ")
+        for (i = 1; i <= n; ++i)
+            if (elenco[i] != "tsv") Obiettivo(sprintf("1,000,000 players, %s, peak over the tsv's peak", elenco[i]),
+                      picco["formato_" elenco[i], 1000000] / picco["formato_tsv", 1000000], 1.05,
+                      "x%.3f")
     }
 }
 
@@ -125,6 +149,7 @@ END {
     StampaCaso("c", "(c) team table with the class column: +#ALT -S")
     StampaCaso("d", "(d) MINIATURE STATISTICHE, every player a class of his own")
     StampaSort()
+    StampaFormati()
     StampaAvvio()
     StampaObiettivi()
 }
