@@ -76,6 +76,15 @@ void StampaTabella(const RichiestaTabella* richiesta, const ElencoColonne* colon
     StampaClassifica(richiesta, RigheDaStampare(richiesta, quante), colonne);
 }
 
+// The request's text read, and each step of it carried out as it comes.
+void LeggiEdEsegui(const char* specifica, RichiestaTabella* richiesta, int silenzioso,
+                   const char* argomento) {
+    LetturaRichiesta lettura;
+    IniziaLetturaRichiesta(&lettura, specifica, richiesta, silenzioso);
+    PassoRichiesta passo;
+    while (ProssimoPasso(&lettura, &passo)) EseguiPasso(passo, richiesta, argomento);
+}
+
 // One table argument; returns 1 when it produced a table.
 int GeneraTabella(const char* argomento, RichiestaTabella* richiesta, ElencoColonne* colonne) {
     if (ConfrontaSenzaMaiuscole(argomento, PAROLA_NASCONDI_CREDITI) == 0) {
@@ -88,7 +97,7 @@ int GeneraTabella(const char* argomento, RichiestaTabella* richiesta, ElencoColo
     }
     if (argomento[0] == '-') {
         IniziaTabella(argomento);
-        InterpretaRichiesta(argomento + 1, richiesta, 0, argomento);
+        LeggiEdEsegui(argomento + 1, richiesta, 0, argomento);
         ScriviRiga(RIGA_VUOTA, nullptr, 0);
     } else {
         const TabellaPredefinita* tabella = CercaPredefinita(argomento);
@@ -96,7 +105,7 @@ int GeneraTabella(const char* argomento, RichiestaTabella* richiesta, ElencoColo
         CopiaColonne(colonne, tabella->colonne);
         IniziaTabella(tabella->nome);
         IntitolaPredefinita(tabella);
-        InterpretaRichiesta(tabella->specifica, richiesta, 1, argomento);
+        LeggiEdEsegui(tabella->specifica, richiesta, 1, argomento);
     }
     DichiaraContenuto(richiesta->tipo);
     StampaTabella(richiesta, colonne);

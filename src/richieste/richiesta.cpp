@@ -39,37 +39,54 @@ const LetteraOrdinamento* CercaLetteraOrdinamento(char lettera) {
     return nullptr;
 }
 
-struct Lettura {
-    RichiestaTabella* richiesta;
-    int silenzioso;
-    const char* argomento;
-    const char* cursore;
-};
-
-void Descrivi(const Lettura& lettura, const char* testo) {
-    if (!lettura.silenzioso) ScriviTesto(RIGA_DESCRIZIONE, testo);
+PassoRichiesta Passo(int genere) {
+    PassoRichiesta passo{};
+    passo.genere = genere;
+    passo.testo = "";
+    passo.dopo = "";
+    return passo;
 }
 
-// The title of a custom table, after an empty line.
-void Intitola(const Lettura& lettura, const char* titolo) {
+void Accoda(LetturaRichiesta& lettura, const PassoRichiesta& passo) {
+    lettura.pronti[lettura.quantiPronti++] = passo;
+}
+
+void Descrivi(LetturaRichiesta& lettura, const char* testo) {
     if (lettura.silenzioso) return;
-    ScriviRiga(RIGA_VUOTA, nullptr, 0);
-    ScriviTesto(RIGA_TITOLO, titolo);
+    PassoRichiesta passo = Passo(PASSO_DESCRIZIONE);
+    passo.testo = testo;
+    Accoda(lettura, passo);
 }
 
 // `prima` and `dopo` are the program's own short texts.
-void DescriviConNumero(const Lettura& lettura, const char* prima, long long numero,
+void DescriviConNumero(LetturaRichiesta& lettura, const char* prima, long long numero,
                        const char* dopo) {
     if (lettura.silenzioso) return;
-    char testo[128 + NUMERI_BUFFER];
-    std::size_t lunghezza = std::strlen(prima);
-    std::memcpy(testo, prima, lunghezza);
-    lunghezza += static_cast<std::size_t>(FormattaIntero(testo + lunghezza, numero));
-    std::strcpy(testo + lunghezza, dopo);
-    ScriviTesto(RIGA_DESCRIZIONE, testo);
+    PassoRichiesta passo = Passo(PASSO_DESCRIZIONE);
+    passo.testo = prima;
+    passo.conNumero = 1;
+    passo.numero = numero;
+    passo.dopo = dopo;
+    Accoda(lettura, passo);
 }
 
-void LeggiTipo(Lettura& lettura) {
+void Avvisa(LetturaRichiesta& lettura, int avviso, char lettera) {
+    PassoRichiesta passo = Passo(PASSO_AVVISO);
+    passo.avviso = avviso;
+    passo.lettera = lettera;
+    Accoda(lettura, passo);
+}
+
+// The title of a custom table, after an empty line.
+void Intitola(LetturaRichiesta& lettura, const char* titolo) {
+    if (lettura.silenzioso) return;
+    Accoda(lettura, Passo(PASSO_RIGA_VUOTA));
+    PassoRichiesta passo = Passo(PASSO_TITOLO);
+    passo.testo = titolo;
+    Accoda(lettura, passo);
+}
+
+void LeggiTipo(LetturaRichiesta& lettura) {
     RichiestaTabella* richiesta = lettura.richiesta;
     switch (Maiuscola(*lettura.cursore)) {
     case 'G':
@@ -83,7 +100,7 @@ void LeggiTipo(Lettura& lettura) {
     case '%':
         richiesta->tipo = TIPO_STATISTICHE;
         Intitola(lettura, "STATISTICHE");
-        if (!lettura.silenzioso) ScriviRiga(RIGA_VUOTA, nullptr, 0);
+        if (!lettura.silenzioso) Accoda(lettura, Passo(PASSO_RIGA_VUOTA));
         break;
     default:
         richiesta->tipo = TIPO_GIOCATORI;
@@ -95,7 +112,7 @@ void LeggiTipo(Lettura& lettura) {
 // The number after M or X. The scan skips blanks and takes a sign, but only
 // digits standing right after the letter are stepped over: a blank or a sign
 // is then read as a letter of its own.
-std::int32_t LeggiNumero(Lettura& lettura) {
+std::int32_t LeggiNumero(LetturaRichiesta& lettura) {
     const char* scansione = lettura.cursore;
     std::int32_t valore = 0;
     if (!ScandisciIntero(&scansione, &valore)) return 0;
@@ -103,30 +120,25 @@ std::int32_t LeggiNumero(Lettura& lettura) {
     return valore < 0 ? 0 : valore;
 }
 
-void OrdinaPerChiave(const Lettura& lettura, char lettera, int chiave) {
-    RichiestaTabella* richiesta = lettura.richiesta;
-    switch (richiesta->tipo) {
-    case TIPO_GIOCATORI: Ordina(TIPO_GIOCATORI, richiesta->rifGiocatori, chiave, 1, 1); break;
-    case TIPO_SQUADRE: Ordina(TIPO_SQUADRE, richiesta->rifSquadre, chiave, 1, 1); break;
-    default:
-        AvvisoSuCarattere("** ATTENZIONE ** l'indice '", lettera, "' e' inutile nel parametro '",
-                          lettura.argomento, "'.\n");
-    }
-}
-
-void LeggiLetteraOrdinamento(Lettura& lettura, const LetteraOrdinamento& voce) {
-    if (voce.chiave == CAMPO_CLASSE && lettura.richiesta->tipo != TIPO_GIOCATORI) {
-        AvvisoSuCarattere("** ATTENZIONE ** l'indice '", voce.lettera,
-                          "' ha senso solo in una classifica giocatori\n('", lettura.argomento,
-                          "')\n");
+void LeggiLetteraOrdinamento(LetturaRichiesta& lettura, const LetteraOrdinamento& voce) {
+    int tipo = lettura.richiesta->tipo;
+    if (voce.chiave == CAMPO_CLASSE && tipo != TIPO_GIOCATORI) {
+        Avvisa(lettura, AVVISO_CLASSE_SOLO_GIOCATORI, voce.lettera);
         Descrivi(lettura, voce.descrizione);
         return;
     }
     Descrivi(lettura, voce.descrizione);
-    OrdinaPerChiave(lettura, voce.lettera, voce.chiave);
+    if (tipo != TIPO_GIOCATORI && tipo != TIPO_SQUADRE) {
+        Avvisa(lettura, AVVISO_INDICE_INUTILE, voce.lettera);
+        return;
+    }
+    PassoRichiesta passo = Passo(PASSO_ORDINAMENTO);
+    passo.chiave = voce.chiave;
+    passo.lettera = voce.lettera;
+    Accoda(lettura, passo);
 }
 
-void LeggiLettera(Lettura& lettura, char lettera) {
+void LeggiLettera(LetturaRichiesta& lettura, char lettera) {
     RichiestaTabella* richiesta = lettura.richiesta;
     if (const LetteraOrdinamento* voce = CercaLetteraOrdinamento(lettera)) {
         LeggiLetteraOrdinamento(lettura, *voce);
@@ -156,25 +168,83 @@ void LeggiLettera(Lettura& lettura, char lettera) {
         richiesta->cognomePrima = 1;
         Descrivi(lettura, "Opzione: cognome prima del nome");
         break;
+    default: Avvisa(lettura, AVVISO_INDICE_SCONOSCIUTO, lettera);
+    }
+}
+
+void ScriviDescrizione(const PassoRichiesta& passo) {
+    if (!passo.conNumero) {
+        ScriviTesto(RIGA_DESCRIZIONE, passo.testo);
+        return;
+    }
+    char testo[128 + NUMERI_BUFFER];
+    std::size_t lunghezza = std::strlen(passo.testo);
+    std::memcpy(testo, passo.testo, lunghezza);
+    lunghezza += static_cast<std::size_t>(FormattaIntero(testo + lunghezza, passo.numero));
+    std::strcpy(testo + lunghezza, passo.dopo);
+    ScriviTesto(RIGA_DESCRIZIONE, testo);
+}
+
+void ScriviAvviso(const PassoRichiesta& passo, const char* argomento) {
+    switch (passo.avviso) {
+    case AVVISO_INDICE_INUTILE:
+        AvvisoSuCarattere("** ATTENZIONE ** l'indice '", passo.lettera,
+                          "' e' inutile nel parametro '", argomento, "'.\n");
+        break;
+    case AVVISO_CLASSE_SOLO_GIOCATORI:
+        AvvisoSuCarattere("** ATTENZIONE ** l'indice '", passo.lettera,
+                          "' ha senso solo in una classifica giocatori\n('", argomento, "')\n");
+        break;
     default:
-        AvvisoSuCarattere("** ATTENZIONE ** tipo di indice sconosciuto '", lettera,
-                          "' nel parametro '", lettura.argomento, "'.\n");
+        AvvisoSuCarattere("** ATTENZIONE ** tipo di indice sconosciuto '", passo.lettera,
+                          "' nel parametro '", argomento, "'.\n");
     }
 }
 }  // namespace
 
-void InterpretaRichiesta(const char* specifica, RichiestaTabella* richiesta, int silenzioso,
-                         const char* argomento) {
+void IniziaLetturaRichiesta(LetturaRichiesta* lettura, const char* specifica,
+                            RichiestaTabella* richiesta, int silenzioso) {
     richiesta->primiPerClasse = 0;
     richiesta->limite = 0;
     richiesta->senzaPosizione = 0;
     richiesta->senzaClasse = 0;
     richiesta->cognomePrima = 0;
     richiesta->esclusi = 0;
-    Lettura lettura{richiesta, silenzioso, argomento, specifica};
-    LeggiTipo(lettura);
-    while (*lettura.cursore) {
-        char lettera = Maiuscola(*lettura.cursore++);
-        LeggiLettera(lettura, lettera);
+    *lettura = LetturaRichiesta{};
+    lettura->richiesta = richiesta;
+    lettura->silenzioso = silenzioso;
+    lettura->cursore = specifica;
+}
+
+int ProssimoPasso(LetturaRichiesta* lettura, PassoRichiesta* passo) {
+    while (lettura->prossimoPronto == lettura->quantiPronti) {
+        lettura->quantiPronti = 0;
+        lettura->prossimoPronto = 0;
+        if (!lettura->letto) {
+            lettura->letto = 1;
+            LeggiTipo(*lettura);
+            continue;
+        }
+        if (!*lettura->cursore) return 0;
+        char lettera = Maiuscola(*lettura->cursore++);
+        LeggiLettera(*lettura, lettera);
+    }
+    *passo = lettura->pronti[lettura->prossimoPronto++];
+    return 1;
+}
+
+void EseguiPasso(const PassoRichiesta& passo, const RichiestaTabella* richiesta,
+                 const char* argomento) {
+    switch (passo.genere) {
+    case PASSO_RIGA_VUOTA: ScriviRiga(RIGA_VUOTA, nullptr, 0); break;
+    case PASSO_TITOLO: ScriviTesto(RIGA_TITOLO, passo.testo); break;
+    case PASSO_DESCRIZIONE: ScriviDescrizione(passo); break;
+    case PASSO_AVVISO: ScriviAvviso(passo, argomento); break;
+    case PASSO_ORDINAMENTO:
+        if (richiesta->tipo == TIPO_SQUADRE)
+            Ordina(TIPO_SQUADRE, richiesta->rifSquadre, passo.chiave, 1, 1);
+        else
+            Ordina(TIPO_GIOCATORI, richiesta->rifGiocatori, passo.chiave, 1, 1);
+        break;
     }
 }

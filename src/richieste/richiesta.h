@@ -20,9 +20,54 @@ struct RichiestaTabella {
     int pariMerito;       // the position column prints the places shared on merit
 };
 
-// Reads the text of a table request: its type and options, and one
-// ordering pass per sort letter as the letter is read. Unless `silenzioso`,
-// the title and a description line per letter go to the table sink;
-// warnings always go to standard error, quoting `argomento`.
-void InterpretaRichiesta(const char* specifica, RichiestaTabella* richiesta, int silenzioso,
-                         const char* argomento);
+// The reading of a request's text: its type and options go into the
+// request at once, and what the table loop must then do, in order (the
+// title, a description line per letter, an ordering pass per sort letter,
+// the warnings), comes out one step at a time. Nothing is printed or sorted
+// here, and nothing taken from the heap: a request is read in memory.
+enum GenerePasso {
+    PASSO_RIGA_VUOTA,
+    PASSO_TITOLO,       // `testo`: the title of a custom table
+    PASSO_DESCRIZIONE,  // `testo`, then `numero` and `dopo` when `conNumero`
+    PASSO_ORDINAMENTO,  // an ordering pass by `chiave` (a field code)
+    PASSO_AVVISO,       // `avviso` about `lettera`
+};
+
+enum GenereAvviso {
+    AVVISO_INDICE_INUTILE,           // a sort letter in the statistics
+    AVVISO_CLASSE_SOLO_GIOCATORI,    // L outside a player table
+    AVVISO_INDICE_SCONOSCIUTO,       // a letter the language does not have
+};
+
+struct PassoRichiesta {
+    int genere;  // GenerePasso
+    const char* testo;
+    int conNumero;
+    long long numero;
+    const char* dopo;
+    int chiave;
+    int avviso;  // GenereAvviso
+    char lettera;
+};
+
+constexpr int MAX_PASSI_LETTERA = 3;
+
+struct LetturaRichiesta {
+    RichiestaTabella* richiesta;
+    int silenzioso;  // no title or description steps (a predefined table's)
+    const char* cursore;
+    int letto;  // the type is read
+    PassoRichiesta pronti[MAX_PASSI_LETTERA];
+    int quantiPronti;
+    int prossimoPronto;
+};
+
+// Readies the reading of `specifica` into `richiesta`, whose options it clears.
+void IniziaLetturaRichiesta(LetturaRichiesta* lettura, const char* specifica,
+                            RichiestaTabella* richiesta, int silenzioso);
+// The next step into *passo; 0 when the text is over.
+int ProssimoPasso(LetturaRichiesta* lettura, PassoRichiesta* passo);
+// Carries a step out: a row to the table sink, an ordering pass of the
+// request's array, or a warning on standard error quoting `argomento`.
+void EseguiPasso(const PassoRichiesta& passo, const RichiestaTabella* richiesta,
+                 const char* argomento);
