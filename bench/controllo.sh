@@ -23,19 +23,9 @@ if ! "$tabulon" --controlla "$torneo" | tail -1 | grep -q '; 0 errori, '; then
     exit 1
 fi
 
-cpu=${BENCH_CPU:-$(taskset -pc $$ 2>/dev/null | sed 's/.*: //' | tr ',' '\n' | tail -1 | sed 's/.*-//' || true)}
-fissa=()
-processore="not pinned"
-if [ -n "$cpu" ] && taskset -c "$cpu" true 2>/dev/null; then
-    fissa=(taskset -c "$cpu")
-    processore="pinned to cpu $cpu"
-fi
+source "$(dirname "$0")/comune.sh"
+fissa_processore
 
-# misura prints "tempo_ms=... cpu_ms=... picco_kib=..."; the best time and
-# the largest peak of the rounds are kept.
-migliore() { awk '{ for (i = 1; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
-    if (!t || v["tempo_ms"] < t) t = v["tempo_ms"]; if (v["picco_kib"] > p) p = v["picco_kib"] }
-    END { printf "%.0f %.0f", t, p / 1024 }'; }
 normali=""
 controlli=""
 for ((volta = 0; volta < volte; ++volta)); do
