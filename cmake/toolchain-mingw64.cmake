@@ -17,6 +17,18 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# libxlsxwriter built for Windows by windows/xlsxwriter_mingw.sh (make windows
+# passes its folder): its headers, static library and pkg-config file are
+# found there, and pkg-config never answers with the host's. The test
+# projects CMake makes read this file again: they get the folder too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TABULON_XLSXWRITER_WINDOWS)
+if(TABULON_XLSXWRITER_WINDOWS)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${TABULON_XLSXWRITER_WINDOWS})
+  set(ENV{PKG_CONFIG_LIBDIR} ${TABULON_XLSXWRITER_WINDOWS}/lib/pkgconfig)
+else()
+  set(ENV{PKG_CONFIG_LIBDIR} /usr/${TABULON_MINGW_TRIPLETTA}/lib/pkgconfig)
+endif()
+
 # One self-contained .exe: libgcc, libstdc++ and winpthread linked in, so that
 # users need none of the MinGW DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -1,8 +1,14 @@
 # Windows build: tabulon.exe cross-compiled with MinGW-w64 (make windows) and
 # the end-to-end case table run against it under Wine (make test-windows).
-# Needs g++-mingw-w64-x86-64, wine and locales (see .ci/windows.sh); installs nothing.
+# Needs g++-mingw-w64-x86-64, libz-mingw-w64-dev, dpkg-dev, wine and locales
+# (see .ci/windows.sh); installs nothing.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_EXE := $(WINDOWS_BUILD)/tabulon.exe
+
+# libxlsxwriter for Windows, built from Debian's source package with the same
+# compilers (windows/xlsxwriter_mingw.sh), linked into tabulon.exe statically.
+XLSXWRITER_WINDOWS := $(abspath $(WINDOWS_BUILD))/xlsxwriter
+XLSXWRITER_WINDOWS_LIB := $(XLSXWRITER_WINDOWS)/installata/lib/libxlsxwriter.a
 CASI_E2E := $(BUILD)/tests/casi_e2e
 
 # Wine keeps its own Windows installation (the prefix) inside the build
@@ -26,9 +32,13 @@ WINE_LINGUA := LOCPATH=$(WINE_LOCALI) LC_ALL=$(WINE_LOCALE)
 
 .PHONY: windows test-windows
 
-windows:
+$(XLSXWRITER_WINDOWS_LIB): windows/xlsxwriter_mingw.sh
+	bash windows/xlsxwriter_mingw.sh $(XLSXWRITER_WINDOWS)
+
+windows: $(XLSXWRITER_WINDOWS_LIB)
 	cmake -S . -B $(WINDOWS_BUILD) -G "$(GENERATOR)" \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchain-mingw64.cmake \
+	  -DTABULON_XLSXWRITER_WINDOWS=$(XLSXWRITER_WINDOWS)/installata \
 	  -DCMAKE_BUILD_TYPE=Release -DTABULON_TESTS=OFF -DTABULON_WERROR=$(WERROR)
 	cmake --build $(WINDOWS_BUILD) --target tabulon -j $(JOBS)
 
