@@ -6,8 +6,12 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFISSO}
 if(NOT esito EQUAL 0)
   message(FATAL_ERROR "cmake --install non riuscito: ${esito}")
 endif()
-foreach(atteso bin/tabulon share/man/man1/tabulon.1 share/doc/tabulon/MANUALE.md
-               share/doc/tabulon/torneo.txt)
+set(attesi bin/tabulon share/man/man1/tabulon.1 share/doc/tabulon/MANUALE.md
+           share/doc/tabulon/torneo.txt)
+if(MANUALE_HTML)
+  list(APPEND attesi share/doc/tabulon/Manuale.html)
+endif()
+foreach(atteso ${attesi})
   if(NOT EXISTS ${PREFISSO}/${atteso})
     message(FATAL_ERROR "manca ${atteso} dopo l'installazione")
   endif()

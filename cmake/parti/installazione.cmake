@@ -12,5 +12,6 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/esempi/
 if(TABULON_TESTS)
   add_test(NAME installazione
     COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DPREFISSO=${PROJECT_BINARY_DIR}/prova-installazione
+            -DMANUALE_HTML=$<BOOL:${TABULON_PANDOC}>
             -P ${PROJECT_SOURCE_DIR}/tests/installazione.cmake)
 endif()
