@@ -30,7 +30,16 @@ WINE_LOCALI := $(abspath $(WINDOWS_BUILD))/locale
 WINE_LOCALE := it_IT.CP1252
 WINE_LINGUA := LOCPATH=$(WINE_LOCALI) LC_ALL=$(WINE_LOCALE)
 
-.PHONY: windows test-windows
+# The organisers' zip: the program, the manual as a page, the example and
+# the two drop targets (windows/pacchetto.sh). Needs pandoc and zip too.
+VERSIONE := $(shell sed -n 's/^project.Tabulon VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+PACCHETTO_WINDOWS := $(WINDOWS_BUILD)/tabulon-$(VERSIONE)-windows.zip
+
+# The zip checked under Wine as a user meets it (windows/prova_pacchetto.sh):
+# under a UTF-8 locale, so that names in any alphabet reach Wine whole.
+WINE_LOCALE_UTF8 := it_IT.UTF-8
+
+.PHONY: windows test-windows pacchetto-windows prova-pacchetto-windows
 
 $(XLSXWRITER_WINDOWS_LIB): windows/xlsxwriter_mingw.sh
 	bash windows/xlsxwriter_mingw.sh $(XLSXWRITER_WINDOWS)
@@ -41,6 +50,10 @@ windows: $(XLSXWRITER_WINDOWS_LIB)
 	  -DTABULON_XLSXWRITER_WINDOWS=$(XLSXWRITER_WINDOWS)/installata \
 	  -DCMAKE_BUILD_TYPE=Release -DTABULON_TESTS=OFF -DTABULON_WERROR=$(WERROR)
 	cmake --build $(WINDOWS_BUILD) --target tabulon -j $(JOBS)
+
+pacchetto-windows: windows
+	cmake --build $(WINDOWS_BUILD) --target manuale_html
+	bash windows/pacchetto.sh $(WINDOWS_BUILD) $(VERSIONE)
 
 # The first start of a prefix takes several seconds and prints Wine's own
 # notices: they go to a log, shown only if the start fails. A newer Wine
@@ -56,6 +69,19 @@ $(WINE_PRONTO): $(wildcard /usr/share/wine/wine.inf)
 $(WINE_LOCALI)/$(WINE_LOCALE):
 	@mkdir -p $(WINE_LOCALI)
 	localedef -i it_IT -f CP1252 $@
+
+$(WINE_LOCALI)/$(WINE_LOCALE_UTF8):
+	@mkdir -p $(WINE_LOCALI)
+	localedef -i it_IT -f UTF-8 $@
+
+prova-pacchetto-windows: pacchetto-windows $(WINE_PRONTO) $(WINE_LOCALI)/$(WINE_LOCALE_UTF8)
+	test -f $(BUILD)/CMakeCache.txt || $(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) --target tabulon -j $(JOBS)
+	@$(WINE_AMBIENTE) wineserver --kill 2>/dev/null || true
+	@$(WINE_AMBIENTE) wineserver --persistent
+	@$(WINE_AMBIENTE) LOCPATH=$(WINE_LOCALI) LC_ALL=$(WINE_LOCALE_UTF8) \
+	  bash windows/prova_pacchetto.sh $(PACCHETTO_WINDOWS) $(BUILD)/tabulon; \
+	  esito=$$?; $(WINE_AMBIENTE) wineserver --kill; exit $$esito
 
 # A persistent wineserver keeps Wine's services up from one case to the next:
 # otherwise each time the last process ends they stop, and starting them again
