@@ -17,16 +17,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# libxlsxwriter built for Windows by windows/xlsxwriter_mingw.sh (make windows
-# passes its folder): its headers, static library and pkg-config file are
-# found there, and pkg-config never answers with the host's. The test
-# projects CMake makes read this file again: they get the folder too.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TABULON_XLSXWRITER_WINDOWS)
-if(TABULON_XLSXWRITER_WINDOWS)
-  list(APPEND CMAKE_FIND_ROOT_PATH ${TABULON_XLSXWRITER_WINDOWS})
-  set(ENV{PKG_CONFIG_LIBDIR} ${TABULON_XLSXWRITER_WINDOWS}/lib/pkgconfig)
-else()
-  set(ENV{PKG_CONFIG_LIBDIR} /usr/${TABULON_MINGW_TRIPLETTA}/lib/pkgconfig)
+# libxlsxwriter built for Windows by windows/xlsxwriter_mingw.sh: make windows
+# passes the folder of its xlsxwriter.pc (TABULON_XLSXWRITER_PC, which
+# cmake/xlsxwriter.cmake hands to pkg-config). Its installation is searched
+# as the MinGW sysroot is, so that its static library is found there. The
+# test projects CMake makes read this file again: they get the folder too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TABULON_XLSXWRITER_PC)
+if(TABULON_XLSXWRITER_PC)
+  get_filename_component(TABULON_XLSXWRITER_RADICE "${TABULON_XLSXWRITER_PC}/../.." ABSOLUTE)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${TABULON_XLSXWRITER_RADICE})
 endif()
 
 # One self-contained .exe: libgcc, libstdc++ and winpthread linked in, so that

@@ -47,7 +47,7 @@ $(XLSXWRITER_WINDOWS_LIB): windows/xlsxwriter_mingw.sh
 windows: $(XLSXWRITER_WINDOWS_LIB)
 	cmake -S . -B $(WINDOWS_BUILD) -G "$(GENERATOR)" \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchain-mingw64.cmake \
-	  -DTABULON_XLSXWRITER_WINDOWS=$(XLSXWRITER_WINDOWS)/installata \
+	  -DTABULON_XLSXWRITER_PC=$(XLSXWRITER_WINDOWS)/installata/lib/pkgconfig \
 	  -DCMAKE_BUILD_TYPE=Release -DTABULON_TESTS=OFF -DTABULON_WERROR=$(WERROR)
 	cmake --build $(WINDOWS_BUILD) --target tabulon -j $(JOBS)
 

@@ -40,14 +40,15 @@ rm -rf "$cartella/sorgente" && mkdir -p "$cartella/sorgente"
 (cd "$cartella/sorgente" && apt-get "${opzioni_apt[@]}" -qq source libxlsxwriter >/dev/null)
 radice=$(find "$cartella/sorgente" -mindepth 1 -maxdepth 1 -type d -name 'libxlsxwriter-*' | head -n1)
 
-# Numbers are written by the library's own conversion, never by the C
-# library's, so that the locale can never turn 46.417 into 46,417.
+# Built as Debian builds it, numbers written by the C library ("%.16G"): the
+# program never changes the locale, so they keep their point, and a workbook
+# made on Windows is the same as one made on Linux with Debian's library.
 echo "Compilo libxlsxwriter per Windows"
 rm -rf "$cartella/costruzione"
 cmake -S "$radice" -B "$cartella/costruzione" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$sorgenti/cmake/toolchain-mingw64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DZLIB_USE_STATIC_LIBS=ON \
-  -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF -DUSE_DTOA_LIBRARY=ON \
+  -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF \
   -DCMAKE_INSTALL_PREFIX="$installata" >"$cartella/configura.log" 2>&1 ||
   { cat "$cartella/configura.log"; exit 1; }
 cmake --build "$cartella/costruzione" >"$cartella/compila.log" 2>&1 ||
