@@ -1,7 +1,7 @@
 # Windows build: tabulon.exe cross-compiled with MinGW-w64 (make windows) and
 # the end-to-end case table run against it under Wine (make test-windows).
-# Needs g++-mingw-w64-x86-64, libz-mingw-w64-dev, dpkg-dev, wine and locales
-# (see .ci/windows.sh); installs nothing.
+# Needs the `windows` group of .ci/pacchetti (.ci/windows.sh installs it);
+# installs nothing.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_EXE := $(WINDOWS_BUILD)/tabulon.exe
 
