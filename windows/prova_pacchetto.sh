@@ -69,8 +69,16 @@ trascina() {  # trascina BAT FILE USCITA: the exit status goes to USCITA.stato
   bat=$(winepath -w "$1" 2>/dev/null)
   file=$(winepath -w "$2" 2>/dev/null)
   printf '@"%s" "%s"\r\n' "${bat//%/%%%%}" "${file//%/%%%%}" | iconv -t CP850 >"$lanciatore"
-  printf '\r\n\r\n' | wine cmd /c "$(winepath -w "$lanciatore" 2>/dev/null)" >"$3.grezza" 2>"$3.errori"
-  echo $? >"$3.stato"
+  # Under a loaded machine Wine now and then starts cmd and runs nothing,
+  # ending at once with status 0: every run of these batch files writes at
+  # least the file's name, so a run that wrote nothing is tried again.
+  local prova_
+  for prova_ in 1 2 3; do
+    printf '\r\n\r\n' | wine cmd /c "$(winepath -w "$lanciatore" 2>/dev/null)" >"$3.grezza" 2>"$3.errori"
+    echo $? >"$3.stato"
+    [ -s "$3.grezza" ] && break
+    echo "nota: Wine non ha eseguito $(basename "$1") (tentativo $prova_)" >&2
+  done
   iconv -f CP1252 -t UTF-8 "$3.grezza" >"$3"
 }
 stato_e() { [ "$(cat "$1.stato")" = "$2" ]; }
