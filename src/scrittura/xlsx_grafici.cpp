@@ -60,9 +60,9 @@ NomeCella Intervallo(int primaRiga, int ultimaRiga, int colonna) {
     return nome;
 }
 
-// Formulas of a few cell names: the longest, an average of "altre", is well
-// within this.
-constexpr int LUNG_FORMULA = 160;
+// Formulas of a few cell names: the longest, an average of "altre", is five
+// names of ranges or cells and 32 characters more.
+constexpr int LUNG_FORMULA = 32 + 5 * sizeof(NomeCella{}.testo) + 1;
 
 // The bars are the table's rows, in its order: the charts can read the table.
 bool LeggeLaTabella(const RaccoltaGrafici* raccolta) {
