@@ -1,6 +1,5 @@
 #include "controllo/controllo.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "controllo/avvisi_linea.h"
@@ -9,7 +8,6 @@
 #include "controllo/nomi.h"
 #include "controllo/rapporto.h"
 #include "piattaforma/file_testo.h"
-#include "piattaforma/memoria.h"
 #include "piattaforma/uscita.h"
 #include "torneo/lettore.h"
 
