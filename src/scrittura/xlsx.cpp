@@ -47,6 +47,8 @@ int suUscita = 0;
 // Formats: bold header, title, and one per number of decimals for numbers
 // and percentages, plain and in exponent form.
 lxw_format* grassetto = nullptr;
+lxw_format* intestazioneNumero = nullptr;  // over a column of numbers: to the right
+lxw_format* testoRientrato = nullptr;      // a text a little off the number before it
 lxw_format* titolo = nullptr;
 lxw_format* decimali[MAX_CIFRE + 1];
 lxw_format* percentuali[MAX_CIFRE + 1];
@@ -111,6 +113,13 @@ void CreaFormati() {
     grassetto = workbook_add_format(cartella);
     format_set_bold(grassetto);
     format_set_bottom(grassetto, LXW_BORDER_THIN);
+    format_set_indent(grassetto, 1);
+    intestazioneNumero = workbook_add_format(cartella);
+    format_set_bold(intestazioneNumero);
+    format_set_bottom(intestazioneNumero, LXW_BORDER_THIN);
+    format_set_align(intestazioneNumero, LXW_ALIGN_RIGHT);
+    testoRientrato = workbook_add_format(cartella);
+    format_set_indent(testoRientrato, 1);
     titolo = workbook_add_format(cartella);
     format_set_bold(titolo);
     format_set_font_size(titolo, 14);
@@ -189,6 +198,43 @@ void ScriviNumeroCella(lxw_col_t colonna, const Cella& cella) {
     Allarga(colonna, lunghezza);
 }
 
+// The header row waits for the row after it, which tells the columns of
+// numbers, whose headers stand to the right as the numbers do. Its row is
+// kept, and nothing else is written in between.
+constexpr int MAX_INTESTAZIONI = 64;
+char testiIntestazione[1 << 12];
+std::size_t inizioIntestazione[MAX_INTESTAZIONI];
+int colonneIntestazione = 0;
+int intestazioneInAttesa = 0;
+lxw_row_t rigaInAttesa = 0;
+
+void TrattieniIntestazione(const Cella* celle, int quante) {
+    std::size_t occupati = 0;
+    colonneIntestazione = 0;
+    for (int c = 0; c < quante && c < MAX_INTESTAZIONI; ++c) {
+        std::size_t lunghezza = std::strlen(celle[c].testo);
+        if (occupati + lunghezza + 1 > sizeof testiIntestazione) break;
+        std::memcpy(testiIntestazione + occupati, celle[c].testo, lunghezza + 1);
+        inizioIntestazione[colonneIntestazione++] = occupati;
+        occupati += lunghezza + 1;
+    }
+    intestazioneInAttesa = 1;
+    rigaInAttesa = riga;
+}
+
+void ScriviIntestazione(const Cella* dopo, int quante) {
+    if (!intestazioneInAttesa) return;
+    intestazioneInAttesa = 0;
+    lxw_row_t rigaSeguente = riga;
+    riga = rigaInAttesa;
+    for (int c = 0; c < colonneIntestazione; ++c) {
+        int numeri = dopo && c < quante && dopo[c].tipo != CELLA_TESTO;
+        ScriviTestoCella(static_cast<lxw_col_t>(c), testiIntestazione + inizioIntestazione[c],
+                         numeri ? intestazioneNumero : grassetto, 1);
+    }
+    riga = rigaSeguente;
+}
+
 // A sheet name as the spreadsheets allow it: none of []:*?/\, no apostrophe
 // at either end, 31 characters at most, never empty.
 void NomeFoglio(const char* nome, char* foglio, std::size_t capacita, const char* coda) {
@@ -231,6 +277,7 @@ void AggiungiFoglio(const char* nome) {
     conIntestazione = 0;
     conDati = 0;
     filtroInAttesa = 0;
+    intestazioneInAttesa = 0;
     colonne = 0;
     for (double& larghezza : larghezze) larghezza = 0;
 }
@@ -249,6 +296,7 @@ void ImpostaFiltro() {
 
 void ImpostaFoglio() {
     if (!foglio) return;
+    ScriviIntestazione(nullptr, 0);
     for (int c = 0; c < colonne; ++c) {
         double larghezza = larghezze[c] + 2;
         if (larghezza > LARGHEZZA_MASSIMA) larghezza = LARGHEZZA_MASSIMA;
@@ -269,12 +317,12 @@ void ScriviRigaCelle(TipoRiga tipo, const Cella* celle, int quante) {
         lxw_col_t colonna = static_cast<lxw_col_t>(c);
         if (celle[c].tipo == CELLA_TESTO)
             ScriviTestoCella(colonna, celle[c].testo,
-                             tipo == RIGA_INTESTAZIONE || tipo == RIGA_TOTALE ? grassetto : nullptr,
-                             1);
+                             tipo == RIGA_TOTALE ? grassetto : testoRientrato, 1);
         else
             ScriviNumeroCella(colonna, celle[c]);
     }
 }
+
 
 void Riga(TipoRiga tipo, const Cella* celle, int quante) {
     if (grafici) RaccogliRiga(&raccolta, ContenutoTabella(), tipo, celle, quante);
@@ -283,6 +331,7 @@ void Riga(TipoRiga tipo, const Cella* celle, int quante) {
         fallito = 1;
         return;
     }
+    ScriviIntestazione(tipo == RIGA_DATI || tipo == RIGA_TOTALE ? celle : nullptr, quante);
     if (tipo != RIGA_DATI) ImpostaFiltro();
     switch (tipo) {
     case RIGA_VUOTA: break;
@@ -303,7 +352,7 @@ void Riga(TipoRiga tipo, const Cella* celle, int quante) {
             filtroInAttesa = 1;
             rigaIntestazione = riga;
         }
-        ScriviRigaCelle(tipo, celle, quante);
+        TrattieniIntestazione(celle, quante);
         break;
     case RIGA_DATI:
         conDati = 1;
@@ -324,6 +373,7 @@ void Inizia(const char* nome) {
 // The sheet stays the one in hand: the lines after the last table (the
 // credits) go under it.
 void Finisci() {
+    ScriviIntestazione(nullptr, 0);
     ImpostaFiltro();
     if (!grafici || !foglio || !conIntestazione) return;
     Grafico disegni[MAX_GRAFICI_PER_TABELLA];
