@@ -124,7 +124,9 @@ cp "$cartella/esempio/torneo.txt" "$dati/prova.txt"
 (cd "$dati" && wine "$exe" --formato=xlsx --uscita=prova.xlsx prova.txt INDIVIDUALE >/dev/null 2>&1)
 rm -f "$dati/prova.txt"
 trascina "$crea" "$buono" "$prova/crea_buono.txt"
+con_xlsx=0
 if [ -f "$dati/prova.xlsx" ]; then
+  con_xlsx=1
   rm -f "$dati/prova.xlsx"
   esito "Crea classifiche, esempio: stato 0" stato_e "$prova/crea_buono.txt" 0
   esito "Crea classifiche, esempio: dice dove sono le classifiche" contiene "$prova/crea_buono.txt" \
@@ -172,6 +174,15 @@ esito "un file con un nome polacco e giapponese si apre e da' le stesse classifi
 (cd "$dati" && wine "$exe" manca_Łódź_日本.txt 2>&1 >/dev/null | tr -d '\r') >"$prova/unicode_manca.txt"
 esito "il messaggio cita il nome polacco e giapponese com'e'" \
   contiene "$prova/unicode_manca.txt" "Errore nell'apertura del file 'manca_Łódź_日本.txt'."
+
+if [ "$con_xlsx" = 1 ]; then
+  # the workbook library opens its file by a narrow name
+  (cd "$dati" && wine "$exe" --formato=xlsx --uscita=classifica_Łódź_日本.xlsx \
+    "$(basename "$unicode")" INDIVIDUALE >/dev/null 2>&1)
+  esito "una cartella di lavoro con un nome polacco e giapponese e' intera" \
+    unzip -tq "$dati/classifica_Łódź_日本.xlsx"
+  esito "e nessun file temporaneo resta accanto" [ -z "$(find "$dati" -name '*.tabulon-*')" ]
+fi
 
 # --- the console ---------------------------------------------------------
 # `script` gives Wine a terminal, which Wine makes the program's console.

@@ -53,6 +53,26 @@ int CancellaFile(const char* nome) {
     return _wremove(primo.testo) == 0;
 }
 
+namespace {
+char nomeStretto[3 * MAX_NOME];
+
+// The text in the ANSI code page, when every letter has a place there.
+const char* InAnsi(const wchar_t* largo) {
+    BOOL sostituito = FALSE;
+    int scritti = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, largo, -1, nomeStretto,
+                                      sizeof nomeStretto, nullptr, &sostituito);
+    return scritti > 0 && !sostituito ? nomeStretto : nullptr;
+}
+}  // namespace
+
+const char* NomePerLibreriaC(const char* nome) {
+    if (!InLargo(nome, &primo)) return nullptr;
+    if (const char* ansi = InAnsi(primo.testo)) return ansi;
+    DWORD unita = GetShortPathNameW(primo.testo, secondo.testo, MAX_NOME);
+    if (unita == 0 || unita >= static_cast<DWORD>(MAX_NOME)) return nullptr;
+    return InAnsi(secondo.testo);
+}
+
 TipoFile TipoDelFile(const char* nome) {
     if (!InLargo(nome, &primo)) return FILE_ASSENTE;
     DWORD attributi = GetFileAttributesW(primo.testo);
@@ -71,6 +91,8 @@ int RinominaFile(const char* vecchio, const char* nuovo) {
 }
 
 int CancellaFile(const char* nome) { return std::remove(nome) == 0; }
+
+const char* NomePerLibreriaC(const char* nome) { return nome; }
 
 TipoFile TipoDelFile(const char* nome) {
     struct stat stato;

@@ -1,7 +1,8 @@
-// Files by name: the program's names are UTF-8 bytes (as the command line
-// gives them), and on Windows they go through the wide-character interfaces,
-// so that a name holding any letter opens, not only those of the ANSI code
-// page. Elsewhere the bytes go to the C library as they are.
+// Files by name. On Windows a name goes through the wide-character
+// interfaces, read as testo_windows.h says (the command line gives names in
+// the ANSI code page, or in UTF-8 when they hold letters outside it), so
+// that a name holding any letter opens. Elsewhere the bytes go to the C
+// library as they are.
 #pragma once
 
 #include <cstdio>
@@ -13,6 +14,13 @@ std::FILE* ApriFile(const char* nome, const char* modo);
 int RinominaFile(const char* vecchio, const char* nuovo);
 // As std::remove. 1 on success.
 int CancellaFile(const char* nome);
+
+// The name under which a library that opens files with the C library's own
+// fopen (the workbook's) finds the existing file `nome`. On Windows that
+// fopen reads names in the ANSI code page: a name with letters outside it
+// becomes the file's short name, and null when the volume keeps none.
+// Elsewhere `nome` itself. The result lasts until the next call.
+const char* NomePerLibreriaC(const char* nome);
 
 enum TipoFile { FILE_ASSENTE, FILE_REGOLARE, FILE_ALTRO };
 // What stands under a name: nothing, a regular file, or something else (a

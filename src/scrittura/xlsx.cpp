@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "piattaforma/file_uscita.h"
+#include "piattaforma/percorsi.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/numeri_cella.h"
 #include "scrittura/scrittori.h"
@@ -418,7 +419,7 @@ int ApriTemporaneo() {
 }
 
 int CopiaSuUscita() {
-    std::FILE* file = std::fopen(temporaneo.nome, "rb");
+    std::FILE* file = ApriFile(temporaneo.nome, "rb");
     if (!file) return 0;
     UscitaBinaria();
     char blocco[1 << 16];
@@ -457,7 +458,9 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita* file) {
     }
     lxw_workbook_options opzioni{};
     opzioni.constant_memory = LXW_TRUE;
-    cartella = workbook_new_opt(nome, &opzioni);
+    // The library opens the file by its own fopen, narrow on Windows.
+    const char* nomeLibreria = NomePerLibreriaC(nome);
+    cartella = nomeLibreria ? workbook_new_opt(nomeLibreria, &opzioni) : nullptr;
     if (!cartella) {
         if (suUscita) ScartaFileUscita(&temporaneo);
         if (!file) ErroreScrittura();
