@@ -7,10 +7,13 @@ Runs the program on the example tournament and on one of 300 classes, and
 checks, against the tab-separated run of the same tables, that the page holds
 one well-formed SVG per chart with one bar per class or team shown, the
 longest first, and that the workbook holds native charts whose ranges are the
-cells that hold those numbers.
+cells that hold those numbers. Where LibreOffice and poppler-utils are
+installed, the workbook is also printed to PDF by LibreOffice, which must draw
+every chart.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -217,6 +220,19 @@ def righe_della_tabella(celle, intestazione):
     return righe
 
 
+def verifica_stampa_libreoffice(percorso, cartella_temp, nome):
+    """LibreOffice reads the charts: the workbook printed to PDF holds their titles."""
+    if not (shutil.which("soffice") and shutil.which("pdftotext")):
+        return
+    subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(cartella_temp, "profilo"),
+                    "--headless", "--convert-to", "pdf", "--outdir", cartella_temp, percorso],
+                   check=True, capture_output=True)
+    pdf = os.path.splitext(percorso)[0] + ".pdf"
+    testo_pdf = subprocess.run(["pdftotext", pdf, "-"], check=True, capture_output=True).stdout.decode()
+    for titolo in ("Giocatori per classe", "Medie per classe", "Totali delle squadre"):
+        verifica(titolo in testo_pdf, f"{nome}: LibreOffice non stampa il grafico '{titolo}'")
+
+
 def verifica_cartella(file, nome):
     import zipfile
     with tempfile.TemporaryDirectory() as cartella_temp:
@@ -225,6 +241,7 @@ def verifica_cartella(file, nome):
         with zipfile.ZipFile(percorso) as cartella:
             celle = fogli(cartella)
             grafici = grafici_della_cartella(cartella)
+        verifica_stampa_libreoffice(percorso, cartella_temp, nome)
         esegui("--formato=xlsx", "--senza-grafici", "--uscita=" + percorso, file, "STATISTICHE", "SQUADRE")
         with zipfile.ZipFile(percorso) as cartella:
             verifica(not any("chart" in n for n in cartella.namelist()), f"{nome}: grafici con --senza-grafici")
