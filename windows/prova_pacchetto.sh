@@ -227,7 +227,8 @@ manuale="$cartella/Manuale.html"
 profilo="$prova/chromium"
 chromium --headless --no-sandbox --user-data-dir="$profilo" --window-size=1280,900 \
   --screenshot="$prova/manuale.png" "file://$manuale" >/dev/null 2>&1
-esito "schermata della prima pagina del manuale" [ -s "$prova/manuale.png" ]
+# a blank screen makes a picture of a few kilobytes, one of text far more
+esito "schermata della prima pagina del manuale" [ "$(stat -c %s "$prova/manuale.png")" -gt 30000 ]
 chromium --headless --no-sandbox --user-data-dir="$profilo" --dump-dom "file://$manuale" \
   >"$prova/manuale_dom.html" 2>/dev/null
 /usr/bin/python3 "$sorgenti/windows/verifica_collegamenti.py" "$prova/manuale_dom.html"
