@@ -30,18 +30,27 @@ void* SpazioOrdinamento(std::size_t posti, std::size_t dimensione) {
 }
 
 namespace {
-// One element of a pass: the record with the summary of its key (see
-// riassunti.h), of which the first `PAROLE` words can differ, and its
-// previous place. Sorting these compact entries instead of the references
-// themselves keeps the records out of most comparisons, which on a large
-// tournament are mostly cache misses.
+// One element of a pass: the summary of a record's key (see riassunti.h),
+// of which the first `PAROLE` words can differ, its previous place, and
+// where the record stands in the array. Sorting these compact entries
+// instead of the references themselves keeps the records out of most
+// comparisons, which on a large tournament are mostly cache misses; an
+// index in place of the record's address makes them a third smaller, which
+// on a million players is 8 MB fewer to take and fill.
 template <typename Record, int PAROLE>
 struct Voce {
     std::uint64_t parole[PAROLE];
     std::int32_t ordine;
-    std::int32_t intero;
-    Record* record;
+    std::uint32_t indice;  // in the array, and BIT_INTERO when the summary is whole
 };
+
+// Counts and places are below 2^31, so the index leaves its top bit free.
+constexpr std::uint32_t BIT_INTERO = std::uint32_t{1} << 31;
+
+template <typename Record, int PAROLE>
+TABULON_IN_LINEA std::uint32_t Indice(const Voce<Record, PAROLE>& voce) {
+    return voce.indice & ~BIT_INTERO;
+}
 
 template <typename Record>
 struct Passo {
@@ -101,14 +110,13 @@ void ScriviRinviati(PostiRinviati<Record>* posti) {
 }
 
 template <typename Record, int PAROLE>
-void RiempiVoce(Voce<Record, PAROLE>* voce, Record* record, std::int32_t ordine,
-                const Passo<Record>& passo) {
+void RiempiVoce(Voce<Record, PAROLE>* voce, const Record* record, std::int32_t indice,
+                std::int32_t ordine, const Passo<Record>& passo) {
     SommarioChiave sommario;
     passo.riassunto(record, &sommario);
     std::copy(sommario.parole, sommario.parole + PAROLE, voce->parole);
-    voce->intero = sommario.intero;
     voce->ordine = ordine;
-    voce->record = record;
+    voce->indice = static_cast<std::uint32_t>(indice) | (sommario.intero ? BIT_INTERO : 0);
 }
 
 // Every entry in the place of its record, the records asked for a few
@@ -128,7 +136,7 @@ int RiempiVoci(Voce<Record, PAROLE>* voci, Record** riferimenti, std::int32_t qu
             else AnticipaRecord(riferimenti[i + ANTICIPO]);
         }
         Record* record = riferimenti[i];
-        RiempiVoce(&voci[i], record, noti ? i : record->ordine, passo);
+        RiempiVoce(&voci[i], record, i, noti ? i : record->ordine, passo);
         if (voci[i].ordine != i) perPosto = 0;
     }
     return perPosto;
@@ -161,6 +169,19 @@ void OrdinaPerParola(Voce<Record, 1>* voci, std::int32_t quanti) {
     if (da != voci) std::copy(da, da + n, voci);
 }
 
+// The array in the order of the sorted entries. They know their records only
+// by their places in it: each entry takes its record first, into its first
+// word, which the sort no longer needs, and only then is the array written.
+template <typename Record, int PAROLE>
+void RiscriviRiferimenti(Voce<Record, PAROLE>* voci, Record** riferimenti, std::int32_t quanti) {
+    for (std::int32_t i = 0; i < quanti; ++i) {
+        if (i + ANTICIPO < quanti) AnticipaInizio(&riferimenti[Indice(voci[i + ANTICIPO])]);
+        voci[i].parole[0] = reinterpret_cast<std::uintptr_t>(riferimenti[Indice(voci[i])]);
+    }
+    for (std::int32_t i = 0; i < quanti; ++i)
+        riferimenti[i] = reinterpret_cast<Record*>(static_cast<std::uintptr_t>(voci[i].parole[0]));
+}
+
 // With the tie-break flag set no two records tie, so any correct sort gives
 // the one order the comparison defines: a stable sort of the current order.
 // Returns 0, changing nothing, when there is no room for the summaries.
@@ -179,11 +200,11 @@ int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Reco
     // of them, and the entries' places end the chain.
     const int spareggio = datiTorneo.spareggioOrdine;
     datiTorneo.spareggioOrdine = 0;
-    auto vienePrima = [&passo](const V& a, const V& b) {
+    auto vienePrima = [&passo, riferimenti](const V& a, const V& b) {
         for (int p = 0; p < PAROLE; ++p)
             if (a.parole[p] != b.parole[p]) return a.parole[p] < b.parole[p];
-        if (!(a.intero && b.intero)) {
-            int confronto = passo.confronto(a.record, b.record);
+        if (!(a.indice & b.indice & BIT_INTERO)) {
+            int confronto = passo.confronto(riferimenti[Indice(a)], riferimenti[Indice(b)]);
             if (confronto != 0) return confronto < 0;
         }
         return passo.spareggio && a.ordine < b.ordine;
@@ -196,7 +217,7 @@ int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Reco
         } else {
             std::sort(voci, voci + quanti, vienePrima);
         }
-        for (std::int32_t i = 0; i < quanti; ++i) riferimenti[i] = voci[i].record;
+        RiscriviRiferimenti(voci, riferimenti, quanti);
     }
     datiTorneo.spareggioOrdine = spareggio;
     return 1;

@@ -8,18 +8,29 @@
 #include "torneo/testo.h"
 
 namespace {
+// The words of a player's summary, and the player with, in the lowest bit of
+// its address (records are aligned to more than a byte), whether the words
+// hold both names whole: no larger than the entries of a pass, so that the
+// names add nothing to the room the passes take.
 struct VoceNome {
-    SommarioChiave sommario;
-    Giocatore* giocatore;
+    std::uint64_t parole[PAROLE_SOMMARIO];
+    std::uintptr_t giocatore;
 };
+static_assert(alignof(Giocatore) > 1, "the lowest bit of a player's address is free");
+
+Giocatore* GiocatoreDi(const VoceNome& voce) {
+    return reinterpret_cast<Giocatore*>(voce.giocatore & ~std::uintptr_t{1});
+}
 
 int ConfrontaNomi(const VoceNome& a, const VoceNome& b) {
-    int sommari = ConfrontaSommari(a.sommario, b.sommario);
-    if (sommari != 0) return sommari;
-    if (a.sommario.intero && b.sommario.intero) return 0;
-    int cognome = ConfrontaSenzaMaiuscole(a.giocatore->cognome, b.giocatore->cognome);
+    int parole = ConfrontaParole(a.parole, b.parole);
+    if (parole != 0) return parole;
+    if (a.giocatore & b.giocatore & 1) return 0;
+    const Giocatore* primo = GiocatoreDi(a);
+    const Giocatore* secondo = GiocatoreDi(b);
+    int cognome = ConfrontaSenzaMaiuscole(primo->cognome, secondo->cognome);
     if (cognome != 0) return cognome;
-    return ConfrontaSenzaMaiuscole(a.giocatore->nome, b.giocatore->nome);
+    return ConfrontaSenzaMaiuscole(primo->nome, secondo->nome);
 }
 }  // namespace
 
@@ -30,8 +41,10 @@ void ClassificaNomi(Giocatore* primo, std::int32_t quanti) {
     if (!voci) return;
     std::int32_t i = 0;
     for (Giocatore* g = primo; g && i < quanti; g = g->successivo, ++i) {
-        voci[i].giocatore = g;
-        RiassumiTesti(g->cognome, g->nome, &voci[i].sommario);
+        SommarioChiave sommario;
+        RiassumiTesti(g->cognome, g->nome, &sommario);
+        std::copy(sommario.parole, sommario.parole + PAROLE_SOMMARIO, voci[i].parole);
+        voci[i].giocatore = reinterpret_cast<std::uintptr_t>(g) | (sommario.intero ? 1 : 0);
     }
     std::sort(voci, voci + quanti,
               [](const VoceNome& a, const VoceNome& b) { return ConfrontaNomi(a, b) < 0; });
@@ -39,8 +52,8 @@ void ClassificaNomi(Giocatore* primo, std::int32_t quanti) {
     constexpr std::int32_t ANTICIPO = ANTICIPO_LUNGO;
     std::int32_t rango = 0;
     for (std::int32_t i = 0; i < quanti; ++i) {
-        if (i + ANTICIPO < quanti) AnticipaScrittura(&voci[i + ANTICIPO].giocatore->rangoNome);
+        if (i + ANTICIPO < quanti) AnticipaScrittura(&GiocatoreDi(voci[i + ANTICIPO])->rangoNome);
         if (i == 0 || ConfrontaNomi(voci[i - 1], voci[i]) != 0) ++rango;
-        voci[i].giocatore->rangoNome = rango;
+        GiocatoreDi(voci[i])->rangoNome = rango;
     }
 }

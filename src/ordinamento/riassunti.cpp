@@ -5,10 +5,14 @@
 #include "ordinamento/campi.h"
 #include "torneo/testo.h"
 
-int ConfrontaSommari(const SommarioChiave& primo, const SommarioChiave& secondo) {
+int ConfrontaParole(const std::uint64_t* primo, const std::uint64_t* secondo) {
     for (int p = 0; p < PAROLE_SOMMARIO; ++p)
-        if (primo.parole[p] != secondo.parole[p]) return primo.parole[p] < secondo.parole[p] ? -1 : 1;
+        if (primo[p] != secondo[p]) return primo[p] < secondo[p] ? -1 : 1;
     return 0;
+}
+
+int ConfrontaSommari(const SommarioChiave& primo, const SommarioChiave& secondo) {
+    return ConfrontaParole(primo.parole, secondo.parole);
 }
 
 std::uint64_t ParolaMaggiorePrima(double valore) {

@@ -21,6 +21,8 @@ using Riassunto = void (*)(const Record*, SommarioChiave*);
 
 // The order of two summaries, word after word: negative, zero or positive.
 int ConfrontaSommari(const SommarioChiave& primo, const SommarioChiave& secondo);
+// The same for the PAROLE_SOMMARIO words of two summaries kept elsewhere.
+int ConfrontaParole(const std::uint64_t* primo, const std::uint64_t* secondo);
 
 // For the key codes that have a comparison (see chiavi.h); null otherwise.
 Riassunto<Giocatore> RiassuntoPerGiocatori(int chiave);
