@@ -227,6 +227,10 @@ void AggiungiSerie(lxw_chart* grafico, const TabellaNelFoglio& tabella, const Gr
                             static_cast<lxw_col_t>(colonna),
                             static_cast<lxw_row_t>(sorgente.ultimaRiga),
                             static_cast<lxw_col_t>(colonna));
+    // The library reads the cells back to learn whether categories are texts,
+    // which it cannot when it keeps one row in memory: without this, the chart
+    // would name the class and team names as numbers.
+    serie->categories->has_string_cache = LXW_TRUE;
     chart_series_set_name(serie, dati->nomiSerie[s]);
     ColoraSerie(serie, s);
     if (dati->serie > 1) return;
