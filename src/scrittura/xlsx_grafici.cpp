@@ -234,9 +234,9 @@ void AggiungiSerie(lxw_chart* grafico, const TabellaNelFoglio& tabella, const Gr
     chart_series_set_name(serie, dati->nomiSerie[s]);
     ColoraSerie(serie, s);
     if (dati->serie > 1) return;
-    // One series: each bar carries its number, as on the page.
+    // One series: each bar carries its number, as on the page, in the format
+    // of the cell it comes from (the table's digits).
     chart_series_set_labels(serie);
-    chart_series_set_labels_num_format(serie, dati->cifre[0] == 0 ? "0" : "0.0##");
 }
 
 // The chart's title and, when there is one, what "altre" holds, in brackets.
