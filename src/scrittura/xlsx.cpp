@@ -382,8 +382,11 @@ void Finisci() {
     TabellaNelFoglio tabella{cartella, foglio, foglio->name, static_cast<int>(rigaIntestazione),
                              static_cast<int>(rigaIntestazione) + 1, colonne, grassetto,
                              FormatoDelValore};
-    riga = static_cast<lxw_row_t>(InserisciGraficiXlsx(tabella, static_cast<int>(riga), &raccolta,
-                                                       disegni, quanti));
+    int dopo = InserisciGraficiXlsx(tabella, static_cast<int>(riga), &raccolta, disegni, quanti);
+    if (dopo < 0)
+        fallito = 1;
+    else
+        riga = static_cast<lxw_row_t>(dopo);
 }
 
 const char* CartellaTemporanea() {

@@ -215,10 +215,12 @@ void ColoraSerie(lxw_chart_series* serie, int s) {
     chart_series_set_pattern(serie, &motivo);
 }
 
-void AggiungiSerie(lxw_chart* grafico, const TabellaNelFoglio& tabella, const Grafico* dati,
-                   const Sorgente& sorgente, int s) {
+// 0 when the library has no memory for the series.
+int AggiungiSerie(lxw_chart* grafico, const TabellaNelFoglio& tabella, const Grafico* dati,
+                  const Sorgente& sorgente, int s) {
     int colonna = dati->tipo == GRAFICO_GIOCATORI ? sorgente.colonnaLunghezza : sorgente.colonneValori[s];
     lxw_chart_series* serie = chart_add_series(grafico, nullptr, nullptr);
+    if (!serie) return 0;
     chart_series_set_categories(serie, tabella.nomeFoglio, static_cast<lxw_row_t>(sorgente.primaRiga),
                                 static_cast<lxw_col_t>(sorgente.colonnaEtichetta),
                                 static_cast<lxw_row_t>(sorgente.ultimaRiga),
@@ -233,10 +235,10 @@ void AggiungiSerie(lxw_chart* grafico, const TabellaNelFoglio& tabella, const Gr
     serie->categories->has_string_cache = LXW_TRUE;
     chart_series_set_name(serie, dati->nomiSerie[s]);
     ColoraSerie(serie, s);
-    if (dati->serie > 1) return;
     // One series: each bar carries its number, as on the page, in the format
     // of the cell it comes from (the table's digits).
-    chart_series_set_labels(serie);
+    if (dati->serie == 1) chart_series_set_labels(serie);
+    return 1;
 }
 
 // The chart's title and, when there is one, what "altre" holds, in brackets.
@@ -265,11 +267,14 @@ int AltezzaGrafico(const Grafico* grafico) {
     return ALTEZZA_FISSA + grafico->barre * ALTEZZA_BARRA * (grafico->serie > 1 ? 2 : 1);
 }
 
-// Inserts one chart at `riga` and returns the first row below it.
+// Inserts one chart at `riga` and returns the first row below it; -1 when the
+// library has no memory for it.
 int InserisciGrafico(const TabellaNelFoglio& tabella, const Grafico* dati, const Sorgente& sorgente,
                      int riga) {
     lxw_chart* grafico = workbook_add_chart(tabella.cartella, LXW_CHART_BAR);
-    for (int s = 0; s < dati->serie; ++s) AggiungiSerie(grafico, tabella, dati, sorgente, s);
+    if (!grafico) return -1;
+    for (int s = 0; s < dati->serie; ++s)
+        if (!AggiungiSerie(grafico, tabella, dati, sorgente, s)) return -1;
     char titolo[LUNG_TITOLO];
     ComponiTitolo(titolo, dati);
     chart_title_set_name(grafico, titolo);
@@ -287,8 +292,10 @@ int InserisciGrafico(const TabellaNelFoglio& tabella, const Grafico* dati, const
     lxw_chart_options opzioni{};
     opzioni.x_scale = static_cast<double>(LARGHEZZA_GRAFICO) / 480;
     opzioni.y_scale = static_cast<double>(altezza) / ALTEZZA_PREDEFINITA;
-    worksheet_insert_chart_opt(tabella.foglio, static_cast<lxw_row_t>(riga),
-                               static_cast<lxw_col_t>(tabella.colonne + 1), grafico, &opzioni);
+    if (worksheet_insert_chart_opt(tabella.foglio, static_cast<lxw_row_t>(riga),
+                                   static_cast<lxw_col_t>(tabella.colonne + 1), grafico,
+                                   &opzioni) != LXW_NO_ERROR)
+        return -1;
     return riga + (altezza + ALTEZZA_RIGA - 1) / ALTEZZA_RIGA + 1;
 }
 }  // namespace
@@ -303,8 +310,9 @@ int InserisciGraficiXlsx(const TabellaNelFoglio& tabella, int rigaLibera,
     Sorgente sorgente = diretta ? SorgenteTabella(tabella, raccolta)
                                 : ScriviBlocco(tabella, rigaLibera, raccolta, &grafici[0], &dopo);
     int riga = tabella.rigaIntestazione;
-    for (int g = 0; g < quanti; ++g) riga = InserisciGrafico(tabella, &grafici[g], sorgente, riga);
-    return dopo;
+    for (int g = 0; g < quanti && riga >= 0; ++g)
+        riga = InserisciGrafico(tabella, &grafici[g], sorgente, riga);
+    return riga < 0 ? -1 : dopo;
 }
 
 #endif

@@ -28,6 +28,7 @@ struct TabellaNelFoglio {
 
 // The table's charts, beside it; a block of formulas, when they need one,
 // from `rigaLibera` on (rows are written in order: nothing of the table may
-// come after). Labels are UTF-8. Returns the first row left free.
+// come after). Labels are UTF-8. Returns the first row left free, or -1 when
+// the library had no memory for a chart.
 int InserisciGraficiXlsx(const TabellaNelFoglio& tabella, int rigaLibera,
                          const RaccoltaGrafici* raccolta, const Grafico* grafici, int quanti);
