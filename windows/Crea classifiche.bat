@@ -4,9 +4,11 @@ rem controlla e, se non ci sono errori, scrive le nove classifiche accanto a
 rem lui, in NOME.xlsx (per Excel o LibreOffice Calc) e in NOME.html (da
 rem stampare o proiettare dal browser).
 rem Il nome del file resta sempre fra virgolette e l'espansione ritardata e'
-rem spenta, cosi' spazi, lettere accentate, & ( ) %% e ! non danno noia.
+rem spenta: spazi, lettere accentate, la e commerciale, le parentesi, il
+rem per cento e il punto esclamativo nel nome non danno noia.
 setlocal EnableExtensions DisableDelayedExpansion
 if "%~1"=="" goto :uso
+if not exist "%~f1" goto :manca
 set "TABELLE=INDIVIDUALE SQUADRE ALFABETICA STATISTICHE MINIATURE CLASSI INTERPRETAZIONE PARZIALE QUALITA"
 
 echo Controllo di "%~nx1"
@@ -41,6 +43,16 @@ exit /b 20
 :non_scritte
 echo.
 echo Le classifiche non sono state scritte: leggete il messaggio qui sopra.
+pause
+exit /b 20
+
+:manca
+rem Explorer mette fra virgolette solo i nomi con spazi: un nome senza
+rem spazi con una e commerciale arriva spezzato, e la prima parte non esiste.
+echo Il file "%~f1" non si trova.
+echo Se il suo nome contiene segni come ^& o ^^ ma nessuno spazio, rinominatelo
+echo togliendo quei segni o aggiungendo uno spazio, e trascinatelo di nuovo.
+echo.
 pause
 exit /b 20
 

@@ -117,6 +117,15 @@ esito "Crea classifiche, copia guasta: niente classifiche" \
 esito "Crea classifiche, copia guasta: nessun .xlsx" manca "$base_guasto.xlsx"
 esito "Crea classifiche, copia guasta: nessun .html" manca "$base_guasto.html"
 
+for bat in "$controlla" "$crea"; do
+  trascina "$bat" "$dati/Non c'e' & basta.txt" "$prova/manca.txt"
+  esito "$(basename "$bat"), file che non c'e': stato 20" stato_e "$prova/manca.txt" 20
+  esito "$(basename "$bat"), file che non c'e': lo dice" contiene "$prova/manca.txt" \
+    "Il file \"$(winepath -w "$dati/Non c'e' & basta.txt" 2>/dev/null)\" non si trova."
+  esito "$(basename "$bat"), file che non c'e': il consiglio sui segni" contiene "$prova/manca.txt" \
+    "Se il suo nome contiene segni come & o ^ ma nessuno spazio, rinominatelo"
+done
+
 # The workbook needs the xlsx writer in the program: without it the batch
 # file must say that nothing was written.
 TABELLE=(INDIVIDUALE SQUADRE ALFABETICA STATISTICHE MINIATURE CLASSI INTERPRETAZIONE PARZIALE QUALITA)
