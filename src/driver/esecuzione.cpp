@@ -81,9 +81,11 @@ int EseguiTabulon(int argc, char** argv) {
     char** tabelle = argv + primo + 1;
     if (!ControllaArgomentiTabelle(quanti, tabelle)) return Concludi(STATO_ERRORE);
     if (opzioni.controlla) return Concludi(EseguiControllo(argv[primo]));
+    DestinazioneScrittura destinazione{opzioni.formato, opzioni.uscita, opzioni.titolo,
+                                       !opzioni.senzaGrafici};
+    if (!ScritturaPossibile(destinazione, argv[primo])) return Concludi(STATO_ERRORE);
     if (!LeggiTorneo(argv[primo])) return Concludi(STATO_ERRORE);
-    if (!ApriScrittura(DestinazioneScrittura{opzioni.formato, opzioni.uscita, opzioni.titolo,
-                                             !opzioni.senzaGrafici})) {
+    if (!ApriScrittura(destinazione)) {
         LiberaDati();
         return Concludi(STATO_ERRORE);
     }

@@ -73,6 +73,25 @@ const char* NomePerLibreriaC(const char* nome) {
     return InAnsi(secondo.testo);
 }
 
+int StessoFile(const char* nomePrimo, const char* nomeSecondo) {
+    if (!InLargo(nomePrimo, &primo) || !InLargo(nomeSecondo, &secondo)) return 0;
+    HANDLE file[2];
+    const wchar_t* nomi[2] = {primo.testo, secondo.testo};
+    BY_HANDLE_FILE_INFORMATION informazioni[2];
+    int uguali = 1;
+    for (int i = 0; i < 2; ++i) {
+        file[i] = CreateFileW(nomi[i], 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file[i] == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(file[i], &informazioni[i]))
+            uguali = 0;
+    }
+    for (HANDLE f : file)
+        if (f != INVALID_HANDLE_VALUE) CloseHandle(f);
+    return uguali && informazioni[0].dwVolumeSerialNumber == informazioni[1].dwVolumeSerialNumber &&
+           informazioni[0].nFileIndexHigh == informazioni[1].nFileIndexHigh &&
+           informazioni[0].nFileIndexLow == informazioni[1].nFileIndexLow;
+}
+
 TipoFile TipoDelFile(const char* nome) {
     if (!InLargo(nome, &primo)) return FILE_ASSENTE;
     DWORD attributi = GetFileAttributesW(primo.testo);
@@ -93,6 +112,12 @@ int RinominaFile(const char* vecchio, const char* nuovo) {
 int CancellaFile(const char* nome) { return std::remove(nome) == 0; }
 
 const char* NomePerLibreriaC(const char* nome) { return nome; }
+
+int StessoFile(const char* primo, const char* secondo) {
+    struct stat uno, due;
+    if (stat(primo, &uno) != 0 || stat(secondo, &due) != 0) return 0;
+    return uno.st_dev == due.st_dev && uno.st_ino == due.st_ino;
+}
 
 TipoFile TipoDelFile(const char* nome) {
     struct stat stato;

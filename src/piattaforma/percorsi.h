@@ -26,3 +26,5 @@ enum TipoFile { FILE_ASSENTE, FILE_REGOLARE, FILE_ALTRO };
 // What stands under a name: nothing, a regular file, or something else (a
 // folder, a device, a pipe).
 TipoFile TipoDelFile(const char* nome);
+// 1 when both names are one and the same existing file (a link to it too).
+int StessoFile(const char* primo, const char* secondo);

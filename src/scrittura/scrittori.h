@@ -25,6 +25,11 @@ extern const Scrittore SCRITTORE_HTML;
 // Null when the program was built without the workbook library.
 extern const Scrittore* const SCRITTORE_XLSX;
 
+// The refusal of a workbook for a terminal.
+constexpr const char* XLSX_SU_TERMINALE =
+    "Errore: il foglio di calcolo non si scrive sul terminale: indicare il file con "
+    "--uscita=FILE.\n";
+
 // What the sink was told the table in hand holds (DichiaraContenuto); -1
 // when it was not told.
 int ContenutoTabella();

@@ -2,10 +2,14 @@
 
 #include "driver/opzioni.h"
 #include "piattaforma/file_uscita.h"
+#include "piattaforma/percorsi.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/scrittori.h"
 
 namespace {
+constexpr const char* MANCA_XLSX =
+    "Errore: questa versione del programma non scrive il formato xlsx.\n";
+
 const Scrittore* scrittore = &SCRITTORE_TSV;
 int contenuto = -1;
 FileUscita file;
@@ -35,12 +39,30 @@ void Scarta() {
 }
 }  // namespace
 
+int ScritturaPossibile(const DestinazioneScrittura& destinazione, const char* fileRisultati) {
+    if (!ScrittoreDel(destinazione.formato)) {
+        Scrivi(ERRORI, MANCA_XLSX);
+        return 0;
+    }
+    if (destinazione.formato == FORMATO_XLSX && !destinazione.uscita && UscitaSuTerminale()) {
+        Scrivi(ERRORI, XLSX_SU_TERMINALE);
+        return 0;
+    }
+    if (destinazione.uscita && StessoFile(destinazione.uscita, fileRisultati)) {
+        Scrivi(ERRORI, "Errore: il file d'uscita '");
+        Scrivi(ERRORI, destinazione.uscita);
+        Scrivi(ERRORI, "' e' il file dei risultati: scegliere un altro nome.\n");
+        return 0;
+    }
+    return 1;
+}
+
 int ApriScrittura(const DestinazioneScrittura& destinazione) {
     scrittore = ScrittoreDel(destinazione.formato);
     nomeFile = nullptr;
     if (!scrittore) {
         scrittore = &SCRITTORE_TSV;
-        Scrivi(ERRORI, "Errore: questa versione del programma non scrive il formato xlsx.\n");
+        Scrivi(ERRORI, MANCA_XLSX);
         return 0;
     }
     if (destinazione.uscita) {

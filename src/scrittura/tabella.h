@@ -70,6 +70,12 @@ struct DestinazioneScrittura {
     int grafici;         // charts beside the tables, for the writers that draw them
 };
 
+// What can be told before the results file is read: 0, with a message on
+// standard error, when the format is not built in, when a workbook would go
+// to a terminal, or when the output file is the results file itself (which
+// writing would destroy).
+int ScritturaPossibile(const DestinazioneScrittura& destinazione, const char* fileRisultati);
+
 // Readies the writer of the format. 0, with a message on standard error, when
 // it cannot start (a file that cannot be made, a format not built in); the run
 // then writes nothing.

@@ -448,9 +448,7 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita* file) {
         nome = file->nome;
     } else {
         if (UscitaSuTerminale()) {
-            Scrivi(ERRORI,
-                   "Errore: il foglio di calcolo non si scrive sul terminale: indicare il file "
-                   "con --uscita=FILE.\n");
+            Scrivi(ERRORI, XLSX_SU_TERMINALE);
             return 0;
         }
         if (!ApriTemporaneo()) {

@@ -38,6 +38,11 @@ echo '*Draghi Roma' > guasto.txt
 if "$tabulon" --uscita=classifiche.tsv guasto.txt INDIVIDUALE 2>/dev/null; then fallisci "guasto: stato 0"; fi
 [ "$(cat classifiche.tsv)" = VECCHIO ] || fallisci "guasto: il file precedente e' cambiato"
 
+# The results file as the output file: refused, and the results kept.
+cp torneo.txt copia.txt
+if "$tabulon" --uscita=copia.txt copia.txt INDIVIDUALE 2>/dev/null; then fallisci "stesso file: stato 0"; fi
+cmp -s torneo.txt copia.txt || fallisci "stesso file: il file dei risultati e' cambiato"
+
 # A full disk, as a file size limit: status 20, the message, the old file intact.
 tabelle=()
 for _ in $(seq 200); do tabelle+=(INDIVIDUALE); done
