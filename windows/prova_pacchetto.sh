@@ -189,7 +189,7 @@ if [ "$con_xlsx" = 1 ]; then
   (cd "$dati" && wine "$exe" --formato=xlsx --uscita=classifica_Łódź_日本.xlsx \
     "$(basename "$unicode")" INDIVIDUALE >/dev/null 2>&1)
   esito "una cartella di lavoro con un nome polacco e giapponese e' intera" \
-    unzip -tq "$dati/classifica_Łódź_日本.xlsx"
+    unzip -tqq "$dati/classifica_Łódź_日本.xlsx"
   esito "e nessun file temporaneo resta accanto" [ -z "$(find "$dati" -name '*.tabulon-*')" ]
 fi
 
