@@ -46,55 +46,100 @@ const char* ComponiNome(const Giocatore* giocatore, int cognomePrima, char* nome
     return nome;
 }
 
-Cella CellaDelRecord(const DefinizioneCampo& campo, const void* record, std::ptrdiff_t dove) {
-    const char* valore = static_cast<const char*>(record) + dove;
+// What each column of a table takes from a row's record, worked out once a
+// table: a large one prints millions of cells, and each would otherwise ask
+// again which column it is in.
+enum GenereColonna {
+    COLONNA_FISSA,          // `testo`, the same on every row
+    COLONNA_NUMERO,         // the row number
+    COLONNA_NOME_COMPOSTO,  // a player's first name and surname, in the request's order
+    COLONNA_CLASSI,         // a team's players' classes
+    COLONNA_PARI_MERITO,    // the place shared on merit
+    COLONNA_REALE,          // a double at `dove`, with `cifre` digits
+    COLONNA_INTERO,         // a 32-bit integer at `dove`
+    COLONNA_TESTO,          // a text at `dove`
+};
+
+struct ColonnaPianificata {
+    int genere;
+    int cifre;
+    int dallaSquadra;  // a player's value held in its team's record
+    std::ptrdiff_t dove;
+    const char* testo;
+};
+
+struct PianoRiga {
+    ColonnaPianificata colonne[MAX_COLONNE];
+    int quante;
+};
+
+ColonnaPianificata Fissa(const char* testo) {
+    return ColonnaPianificata{COLONNA_FISSA, 0, 0, 0, testo};
+}
+
+ColonnaPianificata Pianifica(int codice, const RichiestaTabella* richiesta) {
+    const int squadre = richiesta->tipo == TIPO_SQUADRE;
+    if (Nascosta(codice, richiesta)) return Fissa("");
+    if (codice == CAMPO_NOME && !squadre)
+        return ColonnaPianificata{COLONNA_NOME_COMPOSTO, 0, 0, 0, ""};
+    if (codice == CAMPO_CLASSE && squadre) return ColonnaPianificata{COLONNA_CLASSI, 0, 0, 0, ""};
+    if (codice == CAMPO_POSIZIONE && richiesta->pariMerito)
+        return ColonnaPianificata{COLONNA_PARI_MERITO, 0, 0, 0, ""};
+    const DefinizioneCampo& campo = DefinizioneDi(codice);
+    std::ptrdiff_t dove = squadre ? campo.inSquadra : campo.inGiocatore;
+    if (dove == NEL_NESSUNO) {
+        if (codice == CAMPO_NUMERO) return ColonnaPianificata{COLONNA_NUMERO, 0, 0, 0, ""};
+        return Fissa(codice == CAMPO_ERRATO ? "????" : "");
+    }
+    int dallaSquadra = !squadre && campo.delGiocatoreInSquadra;
     switch (campo.valore) {
-    case VALORE_REALE: {
+    case VALORE_REALE:
+        return ColonnaPianificata{COLONNA_REALE, campo.cifre, dallaSquadra, dove, ""};
+    case VALORE_INTERO: return ColonnaPianificata{COLONNA_INTERO, 0, dallaSquadra, dove, ""};
+    case VALORE_TESTO: return ColonnaPianificata{COLONNA_TESTO, 0, dallaSquadra, dove, ""};
+    default: return Fissa("");
+    }
+}
+
+void PianificaRiga(const RichiestaTabella* richiesta, const ElencoColonne* colonne,
+                   PianoRiga* piano) {
+    piano->quante = colonne->conteggio;
+    for (int c = 0; c < colonne->conteggio; ++c)
+        piano->colonne[c] = Pianifica(colonne->codici[c], richiesta);
+}
+
+// A value the column reads in the row's record, or in its player's team.
+Cella CellaDelRecord(const ColonnaPianificata& colonna, const void* record) {
+    if (colonna.dallaSquadra) record = static_cast<const Giocatore*>(record)->squadra;
+    const char* valore = static_cast<const char*>(record) + colonna.dove;
+    if (colonna.genere == COLONNA_TESTO) return CellaTesto(valore);
+    if (colonna.genere == COLONNA_REALE) {
         double numero;
         std::memcpy(&numero, valore, sizeof numero);
-        return CellaReale(numero, campo.cifre);
+        return CellaReale(numero, colonna.cifre);
     }
-    case VALORE_INTERO: {
-        std::int32_t numero;
-        std::memcpy(&numero, valore, sizeof numero);
-        return CellaIntero(numero);
-    }
-    case VALORE_TESTO: return CellaTesto(valore);
-    default: return CellaTesto("");
-    }
+    std::int32_t intero;
+    std::memcpy(&intero, valore, sizeof intero);
+    return CellaIntero(intero);
 }
 
-Cella CellaCalcolata(int codice, std::int32_t numero) {
-    if (codice == CAMPO_NUMERO) return CellaIntero(numero);
-    if (codice == CAMPO_ERRATO) return CellaTesto("????");
-    return CellaTesto("");
-}
-
-Cella CellaGiocatore(int codice, const Giocatore* giocatore, std::int32_t numero,
-                     const RichiestaTabella* richiesta, TestiRiga* testi) {
-    if (Nascosta(codice, richiesta)) return CellaTesto("");
-    if (codice == CAMPO_NOME)
+Cella CellaPianificata(const ColonnaPianificata& colonna, const void* record,
+                       const RichiestaTabella* richiesta, std::int32_t numero, TestiRiga* testi) {
+    const auto* giocatore = static_cast<const Giocatore*>(record);
+    const auto* squadra = static_cast<const Squadra*>(record);
+    switch (colonna.genere) {
+    case COLONNA_FISSA: return CellaTesto(colonna.testo);
+    case COLONNA_NUMERO: return CellaIntero(numero);
+    case COLONNA_NOME_COMPOSTO:
         return CellaTesto(ComponiNome(giocatore, richiesta->cognomePrima, testi->nome));
-    if (codice == CAMPO_POSIZIONE && richiesta->pariMerito)
-        return CellaIntero(PosizionePariMeritoGiocatore(giocatore));
-    const DefinizioneCampo& campo = DefinizioneDi(codice);
-    if (campo.inGiocatore == NEL_NESSUNO) return CellaCalcolata(codice, numero);
-    if (campo.delGiocatoreInSquadra) return CellaDelRecord(campo, giocatore->squadra, campo.inGiocatore);
-    return CellaDelRecord(campo, giocatore, campo.inGiocatore);
-}
-
-Cella CellaSquadra(int codice, const Squadra* squadra, std::int32_t numero,
-                   const RichiestaTabella* richiesta, TestiRiga* testi) {
-    if (Nascosta(codice, richiesta)) return CellaTesto("");
-    if (codice == CAMPO_CLASSE) {
+    case COLONNA_CLASSI:
         ElencoClassiSquadra(squadra, testi->classi);
         return CellaTesto(testi->classi);
+    case COLONNA_PARI_MERITO:
+        if (richiesta->tipo == TIPO_SQUADRE) return CellaIntero(PosizionePariMeritoSquadra(squadra));
+        return CellaIntero(PosizionePariMeritoGiocatore(giocatore));
+    default: return CellaDelRecord(colonna, record);
     }
-    if (codice == CAMPO_POSIZIONE && richiesta->pariMerito)
-        return CellaIntero(PosizionePariMeritoSquadra(squadra));
-    const DefinizioneCampo& campo = DefinizioneDi(codice);
-    if (campo.inSquadra == NEL_NESSUNO) return CellaCalcolata(codice, numero);
-    return CellaDelRecord(campo, squadra, campo.inSquadra);
 }
 
 constexpr std::int32_t ANTICIPO = ANTICIPO_RECORD;  // rows
@@ -111,18 +156,15 @@ TABULON_IN_LINEA void AnticipaRiga(const RichiestaTabella* richiesta, std::int32
 }
 
 void StampaRigaClassifica(const RichiestaTabella* richiesta, std::int32_t j,
-                          const ElencoColonne* colonne) {
+                          const PianoRiga& piano) {
     Cella celle[MAX_CELLE];
     TestiRiga testi;
+    const void* record = richiesta->tipo == TIPO_SQUADRE
+                             ? static_cast<const void*>(richiesta->rifSquadre[j])
+                             : static_cast<const void*>(richiesta->rifGiocatori[j]);
     int quante = 0;
-    for (; quante < colonne->conteggio; ++quante) {
-        if (richiesta->tipo == TIPO_SQUADRE)
-            celle[quante] = CellaSquadra(colonne->codici[quante], richiesta->rifSquadre[j], j + 1,
-                                         richiesta, &testi);
-        else
-            celle[quante] = CellaGiocatore(colonne->codici[quante], richiesta->rifGiocatori[j],
-                                           j + 1, richiesta, &testi);
-    }
+    for (; quante < piano.quante; ++quante)
+        celle[quante] = CellaPianificata(piano.colonne[quante], record, richiesta, j + 1, &testi);
     if (richiesta->colonnaSpareggi)
         celle[quante++] = CellaTesto(richiesta->tipo == TIPO_SQUADRE
                                          ? SpareggioSquadra(richiesta->rifSquadre[j])
@@ -140,13 +182,15 @@ void ErroreTipoInterno(int tipo) {
 void StampaClassifica(const RichiestaTabella* richiesta, std::int32_t righe,
                       const ElencoColonne* colonne) {
     StampaIntestazione(richiesta, colonne);
+    PianoRiga piano;
+    PianificaRiga(richiesta, colonne, &piano);
     for (std::int32_t j = 0; j < righe; ++j) {
         if (richiesta->tipo != TIPO_GIOCATORI && richiesta->tipo != TIPO_SQUADRE) {
             ErroreTipoInterno(richiesta->tipo);
             return;
         }
         AnticipaRiga(richiesta, j, righe);
-        StampaRigaClassifica(richiesta, j, colonne);
+        StampaRigaClassifica(richiesta, j, piano);
     }
 }
 
