@@ -144,29 +144,40 @@ int RiempiVoci(Voce<Record, PAROLE>* voci, Record** riferimenti, std::int32_t qu
 
 // A key whose summary is one whole word: a stable sort by that word, which is
 // a least-significant-digit radix sort, a byte at a time, skipping the bytes
-// in which all the words agree. Stability gives ties the order in which the
-// entries stand. Needs room for 2 * quanti entries.
+// in which all the words agree: they are found first, and only the others
+// are counted (the marks of a tournament differ in two or three of eight).
+// Stability gives ties the order in which the entries stand. Needs room for
+// 2 * quanti entries; returns where the sorted ones stand, at `voci` or
+// right after them.
 template <typename Record>
-void OrdinaPerParola(Voce<Record, 1>* voci, std::int32_t quanti) {
+Voce<Record, 1>* OrdinaPerParola(Voce<Record, 1>* voci, std::int32_t quanti) {
     std::size_t n = static_cast<std::size_t>(quanti);
+    std::uint64_t diverse = 0;
+    for (std::size_t i = 0; i < n; ++i) diverse |= voci[i].parole[0] ^ voci[0].parole[0];
+    int cifre[8];
+    int quanteCifre = 0;
+    for (int b = 0; b < 8; ++b)
+        if ((diverse >> (8 * b)) & 0xFF) cifre[quanteCifre++] = b;
     std::size_t conteggi[8][256] = {};
     for (std::size_t i = 0; i < n; ++i)
-        for (int b = 0; b < 8; ++b) ++conteggi[b][(voci[i].parole[0] >> (8 * b)) & 0xFF];
+        for (int k = 0; k < quanteCifre; ++k)
+            ++conteggi[k][(voci[i].parole[0] >> (8 * cifre[k])) & 0xFF];
     Voce<Record, 1>* da = voci;
     Voce<Record, 1>* a = voci + n;
-    for (int b = 0; b < 8; ++b) {
-        std::size_t* conteggio = conteggi[b];
-        if (conteggio[(da[0].parole[0] >> (8 * b)) & 0xFF] == n) continue;
+    for (int k = 0; k < quanteCifre; ++k) {
+        std::size_t* conteggio = conteggi[k];
+        const int scarto = 8 * cifre[k];
         std::size_t inizio = 0;
         for (int c = 0; c < 256; ++c) {
             std::size_t quantiC = conteggio[c];
             conteggio[c] = inizio;
             inizio += quantiC;
         }
-        for (std::size_t i = 0; i < n; ++i) a[conteggio[(da[i].parole[0] >> (8 * b)) & 0xFF]++] = da[i];
+        for (std::size_t i = 0; i < n; ++i)
+            a[conteggio[(da[i].parole[0] >> scarto) & 0xFF]++] = da[i];
         std::swap(da, a);
     }
-    if (da != voci) std::copy(da, da + n, voci);
+    return da;
 }
 
 // The array in the order of the sorted entries. They know their records only
@@ -211,13 +222,14 @@ int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Reco
     };
     // A table often asks again for the order the array is already in.
     if (!std::is_sorted(voci, voci + quanti, vienePrima)) {
+        V* ordinate = voci;
         if constexpr (PAROLE == 1) {
-            if (perPosto) OrdinaPerParola(voci, quanti);
+            if (perPosto) ordinate = OrdinaPerParola(voci, quanti);
             else std::sort(voci, voci + quanti, vienePrima);
         } else {
             std::sort(voci, voci + quanti, vienePrima);
         }
-        RiscriviRiferimenti(voci, riferimenti, quanti);
+        RiscriviRiferimenti(ordinate, riferimenti, quanti);
     }
     datiTorneo.spareggioOrdine = spareggio;
     return 1;
