@@ -264,7 +264,10 @@ void AggiungiFoglio(const char* nome) {
     char scelto[4 * LUNG_NOME_FOGLIO + 16];
     char coda[16] = "";
     NomeFoglio(nome, scelto, sizeof scelto, coda);
-    for (int n = 2; workbook_validate_sheet_name(cartella, scelto) != LXW_NO_ERROR; ++n) {
+    lxw_error esito;
+    for (int n = 2; (esito = workbook_validate_sheet_name(cartella, scelto)) != LXW_NO_ERROR; ++n) {
+        // A name the library refuses for another reason gives way to a plain one.
+        if (esito != LXW_ERROR_SHEETNAME_ALREADY_USED) nome = "Tabella";
         char numero[NUMERI_BUFFER];
         FormattaIntero(numero, n);
         std::strcpy(coda, " (");
