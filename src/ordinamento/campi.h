@@ -1,6 +1,7 @@
 // Field codes: one numbering serves both as sort key and as column, and one
 // table says what each field is: its column header, the kind of its value,
-// its digits and where the records hold it.
+// its digits, where the records hold it, its letter, and how an ordering by
+// it is described.
 #pragma once
 
 #include <cstddef>
@@ -51,7 +52,12 @@ struct DefinizioneCampo {
     int delGiocatoreInSquadra;
     std::ptrdiff_t inGiocatore;
     std::ptrdiff_t inSquadra;  // a team's value
+    char lettera;              // in a column layout and in a request, in capitals
+    const char* ordinamento;   // the description of an ordering by it; null: no ordering
 };
+
+// The field a letter (in capitals) names; CAMPO_ERRATO for no field.
+int CampoDellaLettera(char lettera);
 
 // The definition of a code; an unknown code is an empty column.
 const DefinizioneCampo& DefinizioneDi(int codice);

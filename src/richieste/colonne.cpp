@@ -16,27 +16,6 @@ const int COLONNE_MINIATURE[] = {CAMPO_NOME,          CAMPO_SQUADRA,     CAMPO_I
                                  CAMPO_CLASSE,        CAMPO_TOTALE,      0};
 
 namespace {
-int CodiceColonna(char lettera) {
-    switch (lettera) {
-    case '#': return CAMPO_POSIZIONE;
-    case 'A': return CAMPO_NOME;
-    case 'C': return CAMPO_COMPORTAMENTO;
-    case 'D': return CAMPO_SQUADRA;
-    case 'I': return CAMPO_INTERPRETAZIONE;
-    case 'L': return CAMPO_CLASSE;
-    case 'N': return CAMPO_NUMERO;
-    case 'P': return CAMPO_PARZIALE;
-    case 'Q': return CAMPO_QUALITA;
-    case 'R': return CAMPO_MASTER;
-    case 'T': return CAMPO_TOTALE;
-    case 'U': return CAMPO_AIUTOMASTER;
-    case 'V': return CAMPO_AVANZAMENTO;
-    case 'Z': return CAMPO_PROVENIENZA;
-    case '_': return CAMPO_VUOTA;
-    default: return CAMPO_ERRATO;
-    }
-}
-
 void AvvisoTroppeColonne(const char* argomento) {
     Scrivi(ERRORI, " ** ATTENZIONE ** troppe colonne nel parametro '");
     Scrivi(ERRORI, argomento);
@@ -69,7 +48,7 @@ void InterpretaColonne(const char* testo, ElencoColonne* colonne, const char* ar
             return;
         }
         char lettera = Maiuscola(*testo);
-        int codice = CodiceColonna(lettera);
+        int codice = CampoDellaLettera(lettera);
         if (codice == CAMPO_ERRATO)
             AvvisoSuCarattere("** ATTENZIONE ** colonna sconosciuta '", lettera,
                               "' nel parametro '", argomento, "'.\n");

@@ -12,33 +12,6 @@
 #include "torneo/testo.h"
 
 namespace {
-struct LetteraOrdinamento {
-    char lettera;
-    int chiave;
-    const char* descrizione;
-};
-
-const LetteraOrdinamento LETTERE_ORDINAMENTO[] = {
-    {'T', CAMPO_TOTALE, "Ordinamento: punteggio totale"},
-    {'P', CAMPO_PARZIALE, "Ordinamento: totale parziale"},
-    {'I', CAMPO_INTERPRETAZIONE, "Ordinamento: interpretazione"},
-    {'Q', CAMPO_QUALITA, "Ordinamento: qualita' di gioco"},
-    {'C', CAMPO_COMPORTAMENTO, "Ordinamento: comportamento"},
-    {'A', CAMPO_NOME, "Ordinamento: alfabetico"},
-    {'L', CAMPO_CLASSE, "Ordinamento: classe"},
-    {'D', CAMPO_SQUADRA, "Ordinamento: squadra"},
-    {'Z', CAMPO_PROVENIENZA, "Ordinamento: provenienza"},
-    {'V', CAMPO_AVANZAMENTO, "Ordinamento: avanzamento"},
-    {'R', CAMPO_MASTER, "Ordinamento: master"},
-    {'U', CAMPO_AIUTOMASTER, "Ordinamento: aiutomaster"},
-};
-
-const LetteraOrdinamento* CercaLetteraOrdinamento(char lettera) {
-    for (const LetteraOrdinamento& voce : LETTERE_ORDINAMENTO)
-        if (voce.lettera == lettera) return &voce;
-    return nullptr;
-}
-
 PassoRichiesta Passo(int genere) {
     PassoRichiesta passo{};
     passo.genere = genere;
@@ -120,28 +93,29 @@ std::int32_t LeggiNumero(LetturaRichiesta& lettura) {
     return valore < 0 ? 0 : valore;
 }
 
-void LeggiLetteraOrdinamento(LetturaRichiesta& lettura, const LetteraOrdinamento& voce) {
+void LeggiLetteraOrdinamento(LetturaRichiesta& lettura, const DefinizioneCampo& campo) {
     int tipo = lettura.richiesta->tipo;
-    if (voce.chiave == CAMPO_CLASSE && tipo != TIPO_GIOCATORI) {
-        Avvisa(lettura, AVVISO_CLASSE_SOLO_GIOCATORI, voce.lettera);
-        Descrivi(lettura, voce.descrizione);
+    if (campo.codice == CAMPO_CLASSE && tipo != TIPO_GIOCATORI) {
+        Avvisa(lettura, AVVISO_CLASSE_SOLO_GIOCATORI, campo.lettera);
+        Descrivi(lettura, campo.ordinamento);
         return;
     }
-    Descrivi(lettura, voce.descrizione);
+    Descrivi(lettura, campo.ordinamento);
     if (tipo != TIPO_GIOCATORI && tipo != TIPO_SQUADRE) {
-        Avvisa(lettura, AVVISO_INDICE_INUTILE, voce.lettera);
+        Avvisa(lettura, AVVISO_INDICE_INUTILE, campo.lettera);
         return;
     }
     PassoRichiesta passo = Passo(PASSO_ORDINAMENTO);
-    passo.chiave = voce.chiave;
-    passo.lettera = voce.lettera;
+    passo.chiave = campo.codice;
+    passo.lettera = campo.lettera;
     Accoda(lettura, passo);
 }
 
 void LeggiLettera(LetturaRichiesta& lettura, char lettera) {
     RichiestaTabella* richiesta = lettura.richiesta;
-    if (const LetteraOrdinamento* voce = CercaLetteraOrdinamento(lettera)) {
-        LeggiLetteraOrdinamento(lettura, *voce);
+    const DefinizioneCampo& campo = DefinizioneDi(CampoDellaLettera(lettera));
+    if (campo.ordinamento) {
+        LeggiLetteraOrdinamento(lettura, campo);
         return;
     }
     switch (lettera) {
