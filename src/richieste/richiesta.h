@@ -15,7 +15,7 @@ struct RichiestaTabella {
     std::int32_t esclusi;  // the number after M
     int senzaPosizione;    // =
     int senzaClasse;       // *
-    // Set for the whole run, by its options, not by the specification.
+    // Set for the whole run by its options, not by the letters of a table.
     int colonnaSpareggi;  // one more column: what decided each standard place
     int pariMerito;       // the position column prints the places shared on merit
 };
