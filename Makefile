@@ -6,15 +6,27 @@ SANITIZE_BUILD ?= build-sanitize
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-CONFIGURE = cmake -S . -G "$(GENERATOR)" -DCMAKE_CXX_COMPILER=$(CXX) -DTABULON_WERROR=$(WERROR)
+# libxlsxwriter built from Debian's source package as a static library
+# (cmake/xlsxwriter_debian.sh), one for every build of this checkout: the
+# program then links statically, and starts in a third of the time that
+# Debian's shared library, with the libraries it pulls in, takes. Where it
+# cannot be built (no network for the source), the shared library.
+XLSXWRITER_STATICA ?= $(CURDIR)/build-xlsxwriter
+XLSXWRITER_STATICA_PC = $(XLSXWRITER_STATICA)/installata/lib/pkgconfig
+
+CONFIGURE = cmake -S . -G "$(GENERATOR)" -DCMAKE_CXX_COMPILER=$(CXX) -DTABULON_WERROR=$(WERROR) \
+  -DTABULON_XLSXWRITER_PC=$$(test -f $(XLSXWRITER_STATICA_PC)/xlsxwriter.pc && echo $(XLSXWRITER_STATICA_PC))
 
 .PHONY: all prerequisiti build demo test sanitize clean
 
 all: build
 
-# What a fresh Debian machine lacks for building and testing (.ci/pacchetti).
+# What a fresh Debian machine lacks for building and testing (.ci/pacchetti),
+# and the static libxlsxwriter.
 prerequisiti:
 	@bash .ci/installa.sh base
+	@test -f $(XLSXWRITER_STATICA_PC)/xlsxwriter.pc || bash cmake/xlsxwriter_debian.sh $(XLSXWRITER_STATICA) || \
+	  echo "libxlsxwriter statica non costruita: uso la libreria condivisa di Debian"
 
 build: prerequisiti
 	$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -42,7 +54,7 @@ sanitize: prerequisiti
 	  ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(XLSXWRITER_STATICA)
 
 # Further targets (benchmarks, fuzzing, cross builds) live beside this file.
 -include mk/*.mk

@@ -1,8 +1,9 @@
-# libxlsxwriter, found with pkg-config (Debian: libxlsxwriter-dev). A static
-# libxlsxwriter.a beside its xlsxwriter.pc (a build of the library for
-# Windows, say, with PKG_CONFIG_LIBDIR pointing at its lib/pkgconfig) is
-# linked statically with what its .pc says it needs; otherwise the shared
-# library, and TABULON_XLSX_CONDIVISA tells the program's link so.
+# libxlsxwriter, found with pkg-config. A static libxlsxwriter.a beside its
+# xlsxwriter.pc (built from Debian's source by cmake/xlsxwriter_debian.sh for
+# this machine or for Windows; TABULON_XLSXWRITER_PC names its lib/pkgconfig)
+# is linked statically with what its .pc says it needs; otherwise Debian's
+# shared library (libxlsxwriter-dev), and TABULON_XLSX_CONDIVISA tells the
+# program's link so.
 option(TABULON_XLSX "Write workbooks (--formato=xlsx) with libxlsxwriter" ON)
 set(TABULON_XLSX_CONDIVISA OFF)
 set(TABULON_CON_XLSX OFF)

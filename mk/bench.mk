@@ -21,7 +21,7 @@ $(BENCH_BUILD)/picco_memoria: bench/picco_memoria.cpp
 	mkdir -p $(BENCH_BUILD)
 	$(CXX) $(BENCH_CXXFLAGS) -o $@ $<
 
-bench: $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura $(BENCH_BUILD)/picco_memoria
+bench: prerequisiti $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura $(BENCH_BUILD)/picco_memoria
 	$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTABULON_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tabulon

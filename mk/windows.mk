@@ -41,7 +41,7 @@ WINE_LOCALE_UTF8 := it_IT.UTF-8
 
 .PHONY: windows test-windows pacchetto-windows prova-pacchetto-windows
 
-$(XLSXWRITER_WINDOWS_LIB): windows/xlsxwriter_mingw.sh
+$(XLSXWRITER_WINDOWS_LIB): windows/xlsxwriter_mingw.sh cmake/xlsxwriter_debian.sh
 	bash windows/xlsxwriter_mingw.sh $(XLSXWRITER_WINDOWS)
 
 windows: $(XLSXWRITER_WINDOWS_LIB)
