@@ -7,7 +7,13 @@ BENCH_BUILD ?= build-bench
 BENCH_TAGLIE ?= 1000 32000 100000 1000000
 BENCH_CXXFLAGS = -std=c++17 -O2 -Wall -Wextra
 
-.PHONY: bench
+.PHONY: bench bench-programma
+
+# The program as the benchmarks time it, shared by every bench target.
+bench-programma: prerequisiti
+	$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTABULON_TESTS=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tabulon
 
 $(BENCH_BUILD)/genera_torneo: bench/genera_torneo.cpp
 	mkdir -p $(BENCH_BUILD)
@@ -21,9 +27,6 @@ $(BENCH_BUILD)/picco_memoria: bench/picco_memoria.cpp
 	mkdir -p $(BENCH_BUILD)
 	$(CXX) $(BENCH_CXXFLAGS) -o $@ $<
 
-bench: prerequisiti $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura $(BENCH_BUILD)/picco_memoria
-	$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTABULON_TESTS=OFF
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tabulon
+bench: $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura $(BENCH_BUILD)/picco_memoria bench-programma
 	BENCH_TAGLIE="$(BENCH_TAGLIE)" BENCH_CPU="$(BENCH_CPU)" bash bench/esegui.sh $(BENCH_BUILD) esempi/torneo.txt
 	BENCH_TAGLIE="$(BENCH_TAGLIE)" bash bench/memoria_classi.sh $(BENCH_BUILD)

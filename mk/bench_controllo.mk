@@ -5,8 +5,5 @@ BENCH_CONTROLLO_GIOCATORI ?= 1000000
 
 .PHONY: bench-controllo
 
-bench-controllo: $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura
-	$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTABULON_TESTS=OFF
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tabulon
+bench-controllo: $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura bench-programma
 	BENCH_CPU="$(BENCH_CPU)" bash bench/controllo.sh $(BENCH_BUILD) $(BENCH_CONTROLLO_GIOCATORI)

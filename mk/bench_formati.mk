@@ -6,8 +6,5 @@ BENCH_FORMATI_GIOCATORI ?= 32000 1000000
 
 .PHONY: bench-formati
 
-bench-formati: $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura
-	$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTABULON_TESTS=OFF
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tabulon
+bench-formati: $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura bench-programma
 	BENCH_CPU="$(BENCH_CPU)" bash bench/formati.sh $(BENCH_BUILD) $(BENCH_FORMATI_GIOCATORI)
