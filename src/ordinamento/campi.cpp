@@ -23,7 +23,7 @@ const DefinizioneCampo CAMPI[] = {
      IN_SQUADRA(mediaParziale),
      'P', "Ordinamento: totale parziale"},
     // A team's classes are its players' classes joined.
-    {CAMPO_CLASSE, "PG", VALORE_TESTO, 0, 0, IN_GIOCATORE(classe), NEL_NESSUNO,
+    {CAMPO_CLASSE, "PG", VALORE_RIF_TESTO, 0, 0, IN_GIOCATORE(classe), NEL_NESSUNO,
      'L', "Ordinamento: classe"},
     // A player's name is the surname and first name joined; a team's, its name.
     {CAMPO_NOME, "Nome", VALORE_TESTO, 0, 0, NEL_NESSUNO, IN_SQUADRA(nome),

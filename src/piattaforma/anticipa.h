@@ -43,11 +43,18 @@ TABULON_IN_LINEA void AnticipaInizio(const void* record) {
 #endif
 }
 
+// The bytes from a record's start that a row or a pass reads: the record
+// itself, unless a kind keeps more after it (see the players' texts).
+template <typename Record>
+struct ByteDaAnticipare {
+    static constexpr std::size_t byte = sizeof(Record);
+};
+
 template <typename Record>
 TABULON_IN_LINEA void AnticipaRecord(const Record* record) {
 #if defined(__GNUC__) || defined(__clang__)
     const char* inizio = reinterpret_cast<const char*>(record);
-    for (std::size_t scarto = 0; scarto < sizeof(Record); scarto += RIGA_CACHE)
+    for (std::size_t scarto = 0; scarto < ByteDaAnticipare<Record>::byte; scarto += RIGA_CACHE)
         __builtin_prefetch(inizio + scarto);
 #else
     (void)record;

@@ -58,6 +58,7 @@ enum GenereColonna {
     COLONNA_REALE,          // a double at `dove`, with `cifre` digits
     COLONNA_INTERO,         // a 32-bit integer at `dove`
     COLONNA_TESTO,          // a text at `dove`
+    COLONNA_RIF_TESTO,      // a text whose address is at `dove`
 };
 
 struct ColonnaPianificata {
@@ -97,6 +98,8 @@ ColonnaPianificata Pianifica(int codice, const RichiestaTabella* richiesta) {
         return ColonnaPianificata{COLONNA_REALE, campo.cifre, dallaSquadra, dove, ""};
     case VALORE_INTERO: return ColonnaPianificata{COLONNA_INTERO, 0, dallaSquadra, dove, ""};
     case VALORE_TESTO: return ColonnaPianificata{COLONNA_TESTO, 0, dallaSquadra, dove, ""};
+    case VALORE_RIF_TESTO:
+        return ColonnaPianificata{COLONNA_RIF_TESTO, 0, dallaSquadra, dove, ""};
     default: return Fissa("");
     }
 }
@@ -113,6 +116,11 @@ Cella CellaDelRecord(const ColonnaPianificata& colonna, const void* record) {
     if (colonna.dallaSquadra) record = static_cast<const Giocatore*>(record)->squadra;
     const char* valore = static_cast<const char*>(record) + colonna.dove;
     if (colonna.genere == COLONNA_TESTO) return CellaTesto(valore);
+    if (colonna.genere == COLONNA_RIF_TESTO) {
+        const char* testo;
+        std::memcpy(&testo, valore, sizeof testo);
+        return CellaTesto(testo);
+    }
     if (colonna.genere == COLONNA_REALE) {
         double numero;
         std::memcpy(&numero, valore, sizeof numero);

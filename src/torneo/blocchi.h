@@ -17,11 +17,15 @@
 struct BloccoRecord;
 
 struct BlocchiRecord {
-    std::size_t dimensione;    // of one record, a multiple of its alignment
-    std::size_t allineamento;  // of one record, a power of two
-    BloccoRecord* ultimo;      // the newest block, which links to the older ones
-    std::int32_t liberiUltimo; // records still free in the newest block
-    std::int32_t recordUltimo; // records the newest block was made for
+    // Of one record, a multiple of its alignment; for records of varying
+    // size, of a typical one, by which blocks are sized.
+    std::size_t dimensione;
+    std::size_t dimensioneMassima;  // of the largest record, by which test blocks are sized
+    std::size_t allineamento;       // of one record, a power of two
+    BloccoRecord* ultimo;           // the newest block, which links to the older ones
+    std::size_t byteLiberi;         // still free in the newest block
+    std::int32_t liberiUltimo;      // records the newest block may still give
+    std::int32_t recordUltimo;      // records the newest block was made for
 };
 
 constexpr std::int32_t RECORD_PER_BLOCCO = 256;
@@ -33,9 +37,11 @@ constexpr std::size_t BYTE_BLOCCO_MASSIMO = BLOCCO_GRANDE;
 
 // A zero-filled record of the kind; null when the heap is exhausted.
 void* NuovoRecord(BlocchiRecord* blocchi);
+// The same for a record of `byte` bytes, a multiple of the alignment.
+void* NuovoRecordDi(BlocchiRecord* blocchi, std::size_t byte);
 // Gives back every block and every record in them.
 void LiberaBlocchi(BlocchiRecord* blocchi);
 
-// For tests: blocks of `quanti` records each from now on, so that a small
-// file needs several; 0 restores the growing blocks.
+// For tests: blocks of `quanti` records each from now on, whatever their
+// sizes, so that a small file needs several; 0 restores the growing blocks.
 void ImpostaRecordPerBlocco(std::int32_t quanti);

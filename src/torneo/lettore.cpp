@@ -130,14 +130,27 @@ int LeggiCampiSquadra(const char* cursore, Squadra* squadra) {
     return 5;
 }
 
-int LeggiCampiGiocatore(const char* cursore, Giocatore* giocatore) {
-    if (!ScandisciParola(&cursore, giocatore->cognome, LUNG_TESTO)) return 0;
-    if (!ScandisciParola(&cursore, giocatore->nome, LUNG_TESTO)) return 1;
-    if (!ScandisciReale(&cursore, &giocatore->interpretazione)) return 2;
-    if (!ScandisciReale(&cursore, &giocatore->qualita)) return 3;
-    if (!ScandisciReale(&cursore, &giocatore->comportamento)) return 4;
-    if (!ScandisciParola(&cursore, giocatore->classe, LUNG_CLASSE)) return 5;
-    if (!ScandisciIntero(&cursore, &giocatore->avanzamento)) return 6;
+// Where the next text starts, after `testo` and its '\0', empty until scanned.
+char* TestoDopo(char* testo) {
+    char* dopo = testo + std::strlen(testo) + 1;
+    *dopo = '\0';
+    return dopo;
+}
+
+// A field the line lacks stays empty, as does every text after it.
+int LeggiCampiGiocatore(const char* cursore, GiocatoreLetto* letto) {
+    Giocatore* g = &letto->numeri;
+    letto->testi[0] = '\0';
+    g->cognome = g->nome = g->classe = letto->testi;
+    if (!ScandisciParola(&cursore, g->cognome, LUNG_TESTO)) return 0;
+    g->nome = g->classe = TestoDopo(g->cognome);
+    if (!ScandisciParola(&cursore, g->nome, LUNG_TESTO)) return 1;
+    g->classe = TestoDopo(g->nome);
+    if (!ScandisciReale(&cursore, &g->interpretazione)) return 2;
+    if (!ScandisciReale(&cursore, &g->qualita)) return 3;
+    if (!ScandisciReale(&cursore, &g->comportamento)) return 4;
+    if (!ScandisciParola(&cursore, g->classe, LUNG_CLASSE)) return 5;
+    if (!ScandisciIntero(&cursore, &g->avanzamento)) return 6;
     return 7;
 }
 
@@ -298,12 +311,16 @@ int LeggiLineaGiocatore(StatoLettura& stato) {
         return 1;
     }
     ++datiTorneo.contaGiocatori;
-    Giocatore* giocatore = NuovoGiocatore();
+    // Numbers the line lacks stay zero, in the record as read; the room for
+    // the texts is read no further than they go.
+    GiocatoreLetto letto;
+    letto.numeri = Giocatore{};
+    const int campi = LeggiCampiGiocatore(stato.linea, &letto);
+    Giocatore* giocatore = NuovoGiocatore(&letto);
     if (!giocatore) return ErroreMemoria(stato);
     giocatore->successivo = datiTorneo.giocatori;
     datiTorneo.giocatori = giocatore;
 
-    const int campi = LeggiCampiGiocatore(stato.linea, giocatore);
     int continua;
     if (campi < 6) {
         continua = ErroreIncompleto(stato, DettaglioGiocatore(campi));

@@ -41,7 +41,14 @@ struct alignas(RIGA_CACHE) Squadra {
     char aiutomaster[LUNG_TESTO + 1];
 };
 
-struct alignas(RIGA_CACHE) Giocatore {
+// A player's numbers stand in the first line of memory as a team's do, and
+// the texts follow them at their length in the same block (see
+// NuovoGiocatore): generated and real names are short, so most records take two
+// lines in place of the three that room for the longest names took,
+// and printing a row reads the line after its numbers, not far memory.
+// Records from the blocks start at a line; those built elsewhere (tests)
+// point their texts wherever they like.
+struct Giocatore {
     Squadra* squadra;
     std::int32_t posizione;
     std::int32_t ordine;
@@ -55,9 +62,25 @@ struct alignas(RIGA_CACHE) Giocatore {
     // sharing one, from 1; 0 until the ranking works it out.
     std::int32_t rangoNome;
     Giocatore* successivo;  // the player read before this one
-    char cognome[LUNG_TESTO + 1];
-    char nome[LUNG_TESTO + 1];
-    char classe[LUNG_CLASSE + 1];  // in capitals
+    char* cognome;  // at most LUNG_TESTO bytes
+    char* nome;     // at most LUNG_TESTO bytes
+    char* classe;   // at most LUNG_CLASSE bytes, in capitals
+};
+
+// A row or a pass by name reads a player's texts too: in the first three
+// lines for all but players with very long names.
+template <>
+struct ByteDaAnticipare<Giocatore> {
+    static constexpr std::size_t byte = 3 * RIGA_CACHE;
+};
+
+// A player line's fields as the reader scans them, at their full capacity,
+// before the record that keeps them is taken at their length: the texts one
+// after the other, each ended by its '\0', as the record keeps them, and the
+// numbers' text pointers into `testi`.
+struct GiocatoreLetto {
+    Giocatore numeri;
+    char testi[2 * (LUNG_TESTO + 1) + LUNG_CLASSE + 1];
 };
 
 struct DatiTorneo {
@@ -74,7 +97,9 @@ extern DatiTorneo datiTorneo;
 // A zero-filled record for the reader to link into its list; null when the
 // heap is exhausted. Records live until LiberaDati.
 Squadra* NuovaSquadra();
-Giocatore* NuovoGiocatore();
+// A record holding `letto`'s numbers and a copy of its texts right after
+// them, taking from the block exactly the room they need.
+Giocatore* NuovoGiocatore(const GiocatoreLetto* letto);
 
 // Frees every record, empties both lists and zeroes the counts.
 void LiberaDati();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ordinamento/campi.h"
+#include "torneo_in_memoria.h"
 
 namespace {
 int Segno(int x) { return (x > 0) - (x < 0); }
@@ -13,6 +14,7 @@ int Segno(int x) { return (x > 0) - (x < 0); }
 struct Coppia {
     Squadra squadre[2];
     Giocatore giocatori[2];
+    TestiDiProva testi[2];
 };
 
 // Two players, alike in everything, each in a team of his own that is alike too.
@@ -29,6 +31,7 @@ Coppia CoppiaUguale() {
         s.mediaInterpretazione = s.mediaQualita = 12;
         s.ordine = i;
         Giocatore& g = c.giocatori[i];
+        DaiTesti(g, c.testi[i]);
         std::strcpy(g.cognome, "Rossi");
         std::strcpy(g.nome, "Mario");
         std::strcpy(g.classe, "MAGO");

@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "torneo/blocchi.h"
+#include "torneo/torneo.h"
 
 namespace {
 struct Voce {
@@ -126,5 +133,69 @@ TEST(Lettore, GoingOnAfterAFaultReportsEveryFaultOnce) {
               "Bianchi Luca 14 13 3 LADRO 25\n\n");
     EXPECT_EQ(letto.voci[4].testo,
               "Errore nella squadra 'Aquile':\nnumero di giocatori (1) inferiore al minimo consentito (4)\n");
+}
+
+// Players' texts are kept at their length right after each record's numbers:
+// every length up to the capacity, across blocks
+// of a few records and the program's own, each record's texts within its own
+// room, and a rejected line's record in the list with the fields it got.
+std::string Parola(char lettera, std::size_t lunghezza) { return std::string(lunghezza, lettera); }
+
+struct Atteso {
+    std::string cognome, nome, classe;
+};
+
+void VerificaTesti(std::int32_t perBlocco) {
+    ImpostaRecordPerBlocco(perBlocco);
+    std::string contenuto = "*Draghi Roma 12\n";
+    std::vector<Atteso> attesi;  // in the order of the lines
+    for (std::size_t n = 0; n <= LUNG_TESTO - 2; n += 3) {
+        const std::size_t c = 1 + n % LUNG_CLASSE;
+        contenuto += Parola('a', n) + "_x " + Parola('b', LUNG_TESTO - n) + " 15 12 4 " +
+                     Parola('m', c) + " 7\n";
+        attesi.push_back({Parola('a', n) + " x", Parola('b', LUNG_TESTO - n), Parola('M', c)});
+    }
+    contenuto += Parola('a', LUNG_TESTO) + " " + Parola('b', LUNG_TESTO) + " 15 12 4 " +
+                 Parola('m', LUNG_CLASSE) + " 7\n";
+    attesi.push_back({Parola('a', LUNG_TESTO), Parola('b', LUNG_TESTO), Parola('M', LUNG_CLASSE)});
+    contenuto += "Solo\n";
+    attesi.push_back({"Solo", "", ""});
+
+    const std::string percorso = testing::TempDir() + "lettore_testi.txt";
+    std::FILE* f = std::fopen(percorso.c_str(), "wb");
+    std::fwrite(contenuto.data(), 1, contenuto.size(), f);
+    std::fclose(f);
+    static FileTesto file;
+    Raccolta raccolta{{Raccogli, nullptr}, {}, 0};
+    ASSERT_TRUE(ApriFileTesto(&file, percorso.c_str()));
+    LeggiDatiCon(&file, &raccolta.base);
+    ChiudiFileTesto(&file);
+    std::remove(percorso.c_str());
+
+    std::vector<std::pair<const char*, const char*>> stanze;
+    std::size_t i = attesi.size();
+    for (const Giocatore* g = datiTorneo.giocatori; g; g = g->successivo) {
+        ASSERT_GT(i, 0u);
+        const Atteso& a = attesi[--i];
+        EXPECT_EQ(g->cognome, a.cognome) << "line " << i + 2;
+        EXPECT_EQ(g->nome, a.nome) << "line " << i + 2;
+        EXPECT_EQ(g->classe, a.classe) << "line " << i + 2;
+        const char* inizio = reinterpret_cast<const char*>(g);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(inizio) % RIGA_CACHE, 0u);
+        for (const char* t : {g->cognome, g->nome, g->classe}) EXPECT_GE(t, inizio + sizeof *g);
+        stanze.emplace_back(inizio, g->classe + std::strlen(g->classe) + 1);
+    }
+    EXPECT_EQ(i, 0u);
+    std::sort(stanze.begin(), stanze.end());
+    for (std::size_t k = 1; k < stanze.size(); ++k) EXPECT_LE(stanze[k - 1].second, stanze[k].first);
+    LiberaDati();
+    ImpostaRecordPerBlocco(0);
+}
+
+TEST(Lettore, PlayersTextsAreKeptAtTheirLengthInTheirOwnRoom) {
+    for (std::int32_t perBlocco : {1, 3, 0}) {
+        SCOPED_TRACE(perBlocco);
+        VerificaTesti(perBlocco);
+    }
 }
 }  // namespace

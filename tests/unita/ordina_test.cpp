@@ -17,12 +17,14 @@ class Passi : public ::testing::Test {
   protected:
     std::vector<Squadra> squadre;
     std::vector<Giocatore> giocatori;
+    std::vector<TestiDiProva> testi;
 
     void SetUp() override {
         std::mt19937 caso(7);
         auto cifra = [&caso](unsigned quante) { return static_cast<unsigned>(caso() % quante); };
         squadre.resize(60);
         giocatori.resize(300);
+        DaiTesti(giocatori, testi);
         for (std::size_t i = 0; i < squadre.size(); ++i) {
             Squadra& s = squadre[i];
             std::snprintf(s.nome, sizeof s.nome, "%c%u", "abAB"[caso() % 4], cifra(5));
@@ -35,9 +37,9 @@ class Passi : public ::testing::Test {
         }
         for (std::size_t i = 0; i < giocatori.size(); ++i) {
             Giocatore& g = giocatori[i];
-            std::snprintf(g.cognome, sizeof g.cognome, "%c%u", "rRsS"[caso() % 4], cifra(4));
-            std::snprintf(g.nome, sizeof g.nome, "n%u", cifra(3));
-            std::snprintf(g.classe, sizeof g.classe, "C%u", cifra(4));
+            std::snprintf(g.cognome, LUNG_TESTO + 1, "%c%u", "rRsS"[caso() % 4], cifra(4));
+            std::snprintf(g.nome, LUNG_TESTO + 1, "n%u", cifra(3));
+            std::snprintf(g.classe, LUNG_CLASSE + 1, "C%u", cifra(4));
             g.squadra = &squadre[caso() % squadre.size()];
             g.interpretazione = g.qualita = 1 + (caso() % 3) * 0.5;
             g.comportamento = g.parziale = 1 + (caso() % 3) * 0.25;
@@ -92,8 +94,8 @@ TEST_F(Passi, EveryPassIsAStableSortOfTheCurrentOrder) {
 // order the places that the last pass over the other gave.
 TEST_F(Passi, AnotherArrayTakesThePlacesOfTheLastPass) {
     for (Giocatore& g : giocatori) {  // chains end in ties, the previous order decides
-        std::snprintf(g.cognome, sizeof g.cognome, "R");
-        std::snprintf(g.nome, sizeof g.nome, "n");
+        std::snprintf(g.cognome, LUNG_TESTO + 1, "R");
+        std::snprintf(g.nome, LUNG_TESTO + 1, "n");
     }
     std::vector<Giocatore*> primo;
     for (Giocatore& g : giocatori) primo.push_back(&g);

@@ -9,6 +9,7 @@
 #include "ordinamento/chiavi.h"
 #include "ordinamento/ordina.h"
 #include "ordinamento/ranghi.h"
+#include "torneo_in_memoria.h"
 
 namespace {
 int Segno(int x) { return (x > 0) - (x < 0); }
@@ -53,6 +54,8 @@ TEST(Riassunti, AgreeWithTheComparisonOfEveryKey) {
     constexpr int N = 300;
     std::vector<Squadra> squadre(N);
     std::vector<Giocatore> giocatori(N);
+    std::vector<TestiDiProva> testi;
+    DaiTesti(giocatori, testi);
     for (int i = 0; i < N; ++i) {
         Squadra& s = squadre[i];
         TestoCasuale(caso, s.nome, LUNG_TESTO);

@@ -22,6 +22,7 @@ namespace {
 struct Torneo {
     std::vector<Squadra> squadre;
     std::vector<Giocatore> giocatori;
+    std::vector<TestiDiProva> testi;
     std::vector<Squadra*> rifSquadre;
     std::vector<Giocatore*> rifGiocatori;
 
@@ -33,6 +34,7 @@ struct Torneo {
         const char* const squadreNomi[] = {"Draghi", "DRAGHI", "Lupi"};
         squadre.resize(1 + scegli(12));
         giocatori.resize(1 + scegli(50));
+        DaiTesti(giocatori, testi);
         for (std::size_t i = 0; i < squadre.size(); ++i) {
             Squadra& s = squadre[i];
             std::snprintf(s.nome, sizeof s.nome, "%s", squadreNomi[scegli(3)]);
@@ -43,9 +45,9 @@ struct Torneo {
         }
         for (std::size_t i = 0; i < giocatori.size(); ++i) {
             Giocatore& g = giocatori[i];
-            std::snprintf(g.cognome, sizeof g.cognome, "%s", cognomi[scegli(4)]);
-            std::snprintf(g.nome, sizeof g.nome, "%s", nomi[scegli(3)]);
-            std::snprintf(g.classe, sizeof g.classe, "C%u", static_cast<unsigned>(scegli(3)));
+            std::snprintf(g.cognome, LUNG_TESTO + 1, "%s", cognomi[scegli(4)]);
+            std::snprintf(g.nome, LUNG_TESTO + 1, "%s", nomi[scegli(3)]);
+            std::snprintf(g.classe, LUNG_CLASSE + 1, "C%u", static_cast<unsigned>(scegli(3)));
             g.squadra = &squadre[scegli(squadre.size())];
             g.totale = 30 + 0.2 * static_cast<double>(scegli(3));
             g.interpretazione = 14 + static_cast<double>(scegli(2));
