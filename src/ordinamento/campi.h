@@ -35,7 +35,6 @@ enum TipoTabella {
 enum ValoreCampo {
     VALORE_REALE,     // a double, printed with `cifre` significant digits
     VALORE_INTERO,    // a 32-bit integer
-    VALORE_TESTO,     // a text held in the record
     VALORE_RIF_TESTO, // the address of a text, held in the record
     VALORE_CALCOLATO, // made by the printer: the row number, a name, a list
 };

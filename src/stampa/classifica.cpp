@@ -57,7 +57,6 @@ enum GenereColonna {
     COLONNA_PARI_MERITO,    // the place shared on merit
     COLONNA_REALE,          // a double at `dove`, with `cifre` digits
     COLONNA_INTERO,         // a 32-bit integer at `dove`
-    COLONNA_TESTO,          // a text at `dove`
     COLONNA_RIF_TESTO,      // a text whose address is at `dove`
 };
 
@@ -97,7 +96,6 @@ ColonnaPianificata Pianifica(int codice, const RichiestaTabella* richiesta) {
     case VALORE_REALE:
         return ColonnaPianificata{COLONNA_REALE, campo.cifre, dallaSquadra, dove, ""};
     case VALORE_INTERO: return ColonnaPianificata{COLONNA_INTERO, 0, dallaSquadra, dove, ""};
-    case VALORE_TESTO: return ColonnaPianificata{COLONNA_TESTO, 0, dallaSquadra, dove, ""};
     case VALORE_RIF_TESTO:
         return ColonnaPianificata{COLONNA_RIF_TESTO, 0, dallaSquadra, dove, ""};
     default: return Fissa("");
@@ -115,7 +113,6 @@ void PianificaRiga(const RichiestaTabella* richiesta, const ElencoColonne* colon
 Cella CellaDelRecord(const ColonnaPianificata& colonna, const void* record) {
     if (colonna.dallaSquadra) record = static_cast<const Giocatore*>(record)->squadra;
     const char* valore = static_cast<const char*>(record) + colonna.dove;
-    if (colonna.genere == COLONNA_TESTO) return CellaTesto(valore);
     if (colonna.genere == COLONNA_RIF_TESTO) {
         const char* testo;
         std::memcpy(&testo, valore, sizeof testo);

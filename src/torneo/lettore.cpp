@@ -120,21 +120,42 @@ int ErrorePrimaLinea(StatoLettura& stato) {
     return SegnalaErrore(stato, t);
 }
 
-// The number of fields read from the start of a team line, after its "*".
-int LeggiCampiSquadra(const char* cursore, Squadra* squadra) {
-    if (!ScandisciParola(&cursore, squadra->nome, LUNG_TESTO)) return 0;
-    if (!ScandisciParola(&cursore, squadra->provenienza, LUNG_TESTO)) return 1;
-    if (!ScandisciIntero(&cursore, &squadra->avanzamento)) return 2;
-    if (!ScandisciParola(&cursore, squadra->master, LUNG_TESTO)) return 3;
-    if (!ScandisciParola(&cursore, squadra->aiutomaster, LUNG_TESTO)) return 4;
-    return 5;
-}
-
 // Where the next text starts, after `testo` and its '\0', empty until scanned.
 char* TestoDopo(char* testo) {
     char* dopo = testo + std::strlen(testo) + 1;
     *dopo = '\0';
     return dopo;
+}
+
+// The number of fields read from the start of a team line, after its "*".
+// A field the line lacks stays empty, as does every text after it.
+int LeggiCampiSquadra(const char* cursore, SquadraLetta* letto) {
+    Squadra* q = &letto->numeri;
+    letto->testi[0] = '\0';
+    q->nome = q->provenienza = q->master = q->aiutomaster = letto->testi;
+    if (!ScandisciParola(&cursore, q->nome, LUNG_TESTO)) return 0;
+    q->provenienza = q->master = q->aiutomaster = TestoDopo(q->nome);
+    if (!ScandisciParola(&cursore, q->provenienza, LUNG_TESTO)) return 1;
+    q->master = q->aiutomaster = TestoDopo(q->provenienza);
+    if (!ScandisciIntero(&cursore, &q->avanzamento)) return 2;
+    if (!ScandisciParola(&cursore, q->master, LUNG_TESTO)) return 3;
+    q->aiutomaster = TestoDopo(q->master);
+    if (!ScandisciParola(&cursore, q->aiutomaster, LUNG_TESTO)) return 4;
+    return 5;
+}
+
+// A team without a master or an assistant master has "---" in their place,
+// each text in its own room after those the line gave.
+void CompletaMaster(SquadraLetta* letto, int campi) {
+    Squadra* q = &letto->numeri;
+    if (campi < 4) {
+        q->master = TestoDopo(q->provenienza);
+        std::strcpy(q->master, "---");
+    }
+    if (campi < 5) {
+        q->aiutomaster = TestoDopo(q->master);
+        std::strcpy(q->aiutomaster, "---");
+    }
 }
 
 // A field the line lacks stays empty, as does every text after it.
@@ -241,14 +262,18 @@ void Esamina(const StatoLettura& stato, TipoLinea tipo, int campi, const Squadra
 int LeggiLineaSquadra(StatoLettura& stato) {
     if (datiTorneo.squadre && !ChiudiSquadraCorrente(stato)) return 0;
     ++datiTorneo.contaSquadre;
-    Squadra* squadra = NuovaSquadra();
+    // Numbers the line lacks stay zero, as with a player line.
+    SquadraLetta letto;
+    letto.numeri = Squadra{};
+    const int campi = LeggiCampiSquadra(stato.linea + 1, &letto);
+    CompletaMaster(&letto, campi);
+    Squadra* squadra = NuovaSquadra(&letto);
     if (!squadra) return ErroreMemoria(stato);
     squadra->successivo = datiTorneo.squadre;
     datiTorneo.squadre = squadra;
     stato.somme = Somme{};
     stato.lineaSquadra = stato.numeroLinea;
 
-    const int campi = LeggiCampiSquadra(stato.linea + 1, squadra);
     int continua = 1;
     if (campi < 3)
         continua = ErroreIncompleto(stato, DettaglioSquadra(campi));
@@ -256,8 +281,6 @@ int LeggiLineaSquadra(StatoLettura& stato) {
         continua = ErroreValoreIntero(stato, " valore avanzamento scorretto", squadra->avanzamento);
     stato.squadraErrata = stato.lineaErrata;
     if (!continua) return 0;
-    if (campi < 5) std::strcpy(squadra->aiutomaster, "---");
-    if (campi < 4) std::strcpy(squadra->master, "---");
     TogliSottolineature(squadra->nome);
     TogliSottolineature(squadra->provenienza);
     TogliSottolineature(squadra->master);

@@ -7,40 +7,60 @@
 DatiTorneo datiTorneo;
 
 namespace {
-BlocchiRecord blocchiSquadre{sizeof(Squadra), sizeof(Squadra), alignof(Squadra), nullptr, 0, 0, 0};
-// Blocks are sized by a player with short names, as generated and real ones are.
+// Blocks are sized by records with short texts, as generated and real ones have.
+constexpr std::size_t BYTE_SQUADRA_TIPICA = 3 * RIGA_CACHE;
 constexpr std::size_t BYTE_GIOCATORE_TIPICO = 2 * RIGA_CACHE;
 
-constexpr std::size_t ByteDelGiocatore(std::size_t testi) {
-    return (sizeof(Giocatore) + testi + RIGA_CACHE - 1) & ~(std::size_t{RIGA_CACHE} - 1);
+constexpr std::size_t ByteDelRecord(std::size_t numeri, std::size_t testi) {
+    return (numeri + testi + RIGA_CACHE - 1) & ~(std::size_t{RIGA_CACHE} - 1);
 }
 
+BlocchiRecord blocchiSquadre{BYTE_SQUADRA_TIPICA,
+                             ByteDelRecord(sizeof(Squadra), sizeof(SquadraLetta::testi)),
+                             RIGA_CACHE,
+                             nullptr,
+                             0,
+                             0,
+                             0};
 BlocchiRecord blocchiGiocatori{BYTE_GIOCATORE_TIPICO,
-                               ByteDelGiocatore(sizeof(GiocatoreLetto::testi)),
+                               ByteDelRecord(sizeof(Giocatore), sizeof(GiocatoreLetto::testi)),
                                RIGA_CACHE,
                                nullptr,
                                0,
                                0,
                                0};
 
+char* Squadra::*const TESTI_SQUADRA[] = {&Squadra::nome, &Squadra::provenienza, &Squadra::master,
+                                         &Squadra::aiutomaster};
+char* Giocatore::*const TESTI_GIOCATORE[] = {&Giocatore::cognome, &Giocatore::nome,
+                                             &Giocatore::classe};
+
+// The record of `letto`, whose texts stand in `testi` in the order of the
+// list, the last ending them all.
+template <typename Record, typename Letto, std::size_t N>
+Record* NuovoRecordDa(BlocchiRecord* blocchi, const Letto* letto,
+                      char* Record::*const (&testi)[N]) {
+    const Record& numeri = letto->numeri;
+    const char* ultimo = numeri.*testi[N - 1];
+    const char* fine = ultimo + std::strlen(ultimo) + 1;
+    const auto lunghezza = static_cast<std::size_t>(fine - letto->testi);
+    auto* record =
+        static_cast<Record*>(NuovoRecordDi(blocchi, ByteDelRecord(sizeof(Record), lunghezza)));
+    if (!record) return nullptr;
+    *record = numeri;
+    char* coda = reinterpret_cast<char*>(record + 1);
+    std::memcpy(coda, letto->testi, lunghezza);
+    for (char* Record::*testo : testi) record->*testo = coda + (numeri.*testo - letto->testi);
+    return record;
+}
 }  // namespace
 
-Squadra* NuovaSquadra() { return static_cast<Squadra*>(NuovoRecord(&blocchiSquadre)); }
+Squadra* NuovaSquadra(const SquadraLetta* letto) {
+    return NuovoRecordDa(&blocchiSquadre, letto, TESTI_SQUADRA);
+}
 
 Giocatore* NuovoGiocatore(const GiocatoreLetto* letto) {
-    const Giocatore& numeri = letto->numeri;
-    const char* fine = numeri.classe + std::strlen(numeri.classe) + 1;
-    const auto lunghezza = static_cast<std::size_t>(fine - letto->testi);
-    auto* giocatore =
-        static_cast<Giocatore*>(NuovoRecordDi(&blocchiGiocatori, ByteDelGiocatore(lunghezza)));
-    if (!giocatore) return nullptr;
-    *giocatore = numeri;
-    char* coda = reinterpret_cast<char*>(giocatore + 1);
-    std::memcpy(coda, letto->testi, lunghezza);
-    giocatore->cognome = coda + (numeri.cognome - letto->testi);
-    giocatore->nome = coda + (numeri.nome - letto->testi);
-    giocatore->classe = coda + (numeri.classe - letto->testi);
-    return giocatore;
+    return NuovoRecordDa(&blocchiGiocatori, letto, TESTI_GIOCATORE);
 }
 
 void LiberaDati() {

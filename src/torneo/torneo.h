@@ -21,7 +21,10 @@ struct Giocatore;
 // records are aligned to lines: an ordering pass by a number then reads one
 // line per record, which on a large tournament is most of what a pass costs.
 
-struct alignas(RIGA_CACHE) Squadra {
+// A team's texts, like a player's, follow its numbers at their length in the
+// same block (see NuovaSquadra): three lines for most teams in place of the
+// four that room for the longest texts took. Tests point them wherever they like.
+struct Squadra {
     std::int32_t numGiocatori;
     std::int32_t avanzamento;
     std::int32_t posizione;  // standard position, from 1
@@ -35,10 +38,16 @@ struct alignas(RIGA_CACHE) Squadra {
     // The last player line of this team. A team's players follow its team line,
     // so in the player list they stand together from here on.
     Giocatore* ultimoGiocatore;
-    char nome[LUNG_TESTO + 1];
-    char provenienza[LUNG_TESTO + 1];
-    char master[LUNG_TESTO + 1];
-    char aiutomaster[LUNG_TESTO + 1];
+    char* nome;         // at most LUNG_TESTO bytes, as are the other texts
+    char* provenienza;
+    char* master;       // "---" when the line has none
+    char* aiutomaster;  // "---" when the line has none
+};
+
+// A row or a pass by a team's text reads the team's first three lines.
+template <>
+struct ByteDaAnticipare<Squadra> {
+    static constexpr std::size_t byte = 3 * RIGA_CACHE;
 };
 
 // A player's numbers stand in the first line of memory as a team's do, and
@@ -83,6 +92,12 @@ struct GiocatoreLetto {
     char testi[2 * (LUNG_TESTO + 1) + LUNG_CLASSE + 1];
 };
 
+// A team line's fields as the reader scans them, kept as a player line's are.
+struct SquadraLetta {
+    Squadra numeri;
+    char testi[4 * (LUNG_TESTO + 1)];
+};
+
 struct DatiTorneo {
     Giocatore* giocatori;  // newest first
     Squadra* squadre;      // newest first; the head is the current team
@@ -94,11 +109,10 @@ struct DatiTorneo {
 
 extern DatiTorneo datiTorneo;
 
-// A zero-filled record for the reader to link into its list; null when the
-// heap is exhausted. Records live until LiberaDati.
-Squadra* NuovaSquadra();
-// A record holding `letto`'s numbers and a copy of its texts right after
-// them, taking from the block exactly the room they need.
+// A record for the reader to link into its list, holding `letto`'s numbers
+// and a copy of its texts right after them, taking from the block exactly the
+// room they need; null when the heap is exhausted. Records live until LiberaDati.
+Squadra* NuovaSquadra(const SquadraLetta* letto);
 Giocatore* NuovoGiocatore(const GiocatoreLetto* letto);
 
 // Frees every record, empties both lists and zeroes the counts.

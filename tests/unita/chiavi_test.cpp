@@ -15,6 +15,7 @@ struct Coppia {
     Squadra squadre[2];
     Giocatore giocatori[2];
     TestiDiProva testi[2];
+    TestiSquadraDiProva testiSquadre[2];
 };
 
 // Two players, alike in everything, each in a team of his own that is alike too.
@@ -22,6 +23,7 @@ Coppia CoppiaUguale() {
     Coppia c{};
     for (int i = 0; i < 2; ++i) {
         Squadra& s = c.squadre[i];
+        DaiTesti(s, c.testiSquadre[i]);
         std::strcpy(s.nome, "Draghi");
         std::strcpy(s.provenienza, "Roma");
         std::strcpy(s.master, "Anna");

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,6 +142,40 @@ TEST(Lettore, GoingOnAfterAFaultReportsEveryFaultOnce) {
 // room, and a rejected line's record in the list with the fields it got.
 std::string Parola(char lettera, std::size_t lunghezza) { return std::string(lunghezza, lettera); }
 
+// Reads `contenuto` through every fault, leaving the records for the test.
+bool LeggiInMemoria(const std::string& contenuto) {
+    const std::string percorso = testing::TempDir() + "lettore_testi.txt";
+    std::FILE* f = std::fopen(percorso.c_str(), "wb");
+    std::fwrite(contenuto.data(), 1, contenuto.size(), f);
+    std::fclose(f);
+    static FileTesto file;
+    Raccolta raccolta{{Raccogli, nullptr}, {}, 0};
+    const bool aperto = ApriFileTesto(&file, percorso.c_str());
+    if (aperto) LeggiDatiCon(&file, &raccolta.base);
+    ChiudiFileTesto(&file);
+    std::remove(percorso.c_str());
+    return aperto;
+}
+
+// A record starts at a line, and its texts stand after its numbers, up to
+// `fine`: the room that no other record may share.
+template <typename Record>
+std::pair<const char*, const char*> Stanza(const Record* record, std::initializer_list<const char*> testi) {
+    const char* inizio = reinterpret_cast<const char*>(record);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(inizio) % RIGA_CACHE, 0u);
+    const char* fine = inizio + sizeof *record;
+    for (const char* t : testi) {
+        EXPECT_GE(t, inizio + sizeof *record);
+        fine = std::max(fine, t + std::strlen(t) + 1);
+    }
+    return {inizio, fine};
+}
+
+void VerificaStanzeSeparate(std::vector<std::pair<const char*, const char*>> stanze) {
+    std::sort(stanze.begin(), stanze.end());
+    for (std::size_t k = 1; k < stanze.size(); ++k) EXPECT_LE(stanze[k - 1].second, stanze[k].first);
+}
+
 struct Atteso {
     std::string cognome, nome, classe;
 };
@@ -161,16 +196,7 @@ void VerificaTesti(std::int32_t perBlocco) {
     contenuto += "Solo\n";
     attesi.push_back({"Solo", "", ""});
 
-    const std::string percorso = testing::TempDir() + "lettore_testi.txt";
-    std::FILE* f = std::fopen(percorso.c_str(), "wb");
-    std::fwrite(contenuto.data(), 1, contenuto.size(), f);
-    std::fclose(f);
-    static FileTesto file;
-    Raccolta raccolta{{Raccogli, nullptr}, {}, 0};
-    ASSERT_TRUE(ApriFileTesto(&file, percorso.c_str()));
-    LeggiDatiCon(&file, &raccolta.base);
-    ChiudiFileTesto(&file);
-    std::remove(percorso.c_str());
+    ASSERT_TRUE(LeggiInMemoria(contenuto));
 
     std::vector<std::pair<const char*, const char*>> stanze;
     std::size_t i = attesi.size();
@@ -180,14 +206,10 @@ void VerificaTesti(std::int32_t perBlocco) {
         EXPECT_EQ(g->cognome, a.cognome) << "line " << i + 2;
         EXPECT_EQ(g->nome, a.nome) << "line " << i + 2;
         EXPECT_EQ(g->classe, a.classe) << "line " << i + 2;
-        const char* inizio = reinterpret_cast<const char*>(g);
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(inizio) % RIGA_CACHE, 0u);
-        for (const char* t : {g->cognome, g->nome, g->classe}) EXPECT_GE(t, inizio + sizeof *g);
-        stanze.emplace_back(inizio, g->classe + std::strlen(g->classe) + 1);
+        stanze.push_back(Stanza(g, {g->cognome, g->nome, g->classe}));
     }
     EXPECT_EQ(i, 0u);
-    std::sort(stanze.begin(), stanze.end());
-    for (std::size_t k = 1; k < stanze.size(); ++k) EXPECT_LE(stanze[k - 1].second, stanze[k].first);
+    VerificaStanzeSeparate(stanze);
     LiberaDati();
     ImpostaRecordPerBlocco(0);
 }
@@ -196,6 +218,57 @@ TEST(Lettore, PlayersTextsAreKeptAtTheirLengthInTheirOwnRoom) {
     for (std::int32_t perBlocco : {1, 3, 0}) {
         SCOPED_TRACE(perBlocco);
         VerificaTesti(perBlocco);
+    }
+}
+
+// The same for teams, with "---" for a missing master or assistant master,
+// also on rejected lines, whose records stay in the list.
+struct AttesaSquadra {
+    std::string nome, provenienza, master, aiutomaster;
+};
+
+void VerificaTestiSquadre(std::int32_t perBlocco) {
+    ImpostaRecordPerBlocco(perBlocco);
+    std::string contenuto;
+    std::vector<AttesaSquadra> attese;  // in the order of the lines
+    for (std::size_t n = 0; n <= LUNG_TESTO - 2; n += 2) {
+        const std::string nome = Parola('n', n + (n == 0)), provenienza = Parola('p', LUNG_TESTO - 2 - n);
+        const std::string master = Parola('m', 1 + n % LUNG_TESTO), aiuto = Parola('u', LUNG_TESTO);
+        const std::size_t campi = 3 + n % 3;
+        contenuto += "*" + nome + " " + provenienza + "_x 12";
+        if (campi >= 4) contenuto += " " + master;
+        if (campi >= 5) contenuto += " " + aiuto;
+        contenuto += "\n";
+        attese.push_back({nome, provenienza + " x", campi >= 4 ? master : "---",
+                          campi >= 5 ? aiuto : "---"});
+    }
+    contenuto += "*Solo\n*\n*Lupi Pisa 30 Anna_Neri\n";
+    attese.push_back({"Solo", "", "---", "---"});
+    attese.push_back({"", "", "---", "---"});
+    attese.push_back({"Lupi", "Pisa", "Anna Neri", "---"});
+    ASSERT_TRUE(LeggiInMemoria(contenuto));
+
+    std::vector<std::pair<const char*, const char*>> stanze;
+    std::size_t i = attese.size();
+    for (const Squadra* q = datiTorneo.squadre; q; q = q->successivo) {
+        ASSERT_GT(i, 0u);
+        const AttesaSquadra& a = attese[--i];
+        EXPECT_EQ(q->nome, a.nome) << "line " << i + 1;
+        EXPECT_EQ(q->provenienza, a.provenienza) << "line " << i + 1;
+        EXPECT_EQ(q->master, a.master) << "line " << i + 1;
+        EXPECT_EQ(q->aiutomaster, a.aiutomaster) << "line " << i + 1;
+        stanze.push_back(Stanza(q, {q->nome, q->provenienza, q->master, q->aiutomaster}));
+    }
+    EXPECT_EQ(i, 0u);
+    VerificaStanzeSeparate(stanze);
+    LiberaDati();
+    ImpostaRecordPerBlocco(0);
+}
+
+TEST(Lettore, TeamsTextsAreKeptAtTheirLengthInTheirOwnRoom) {
+    for (std::int32_t perBlocco : {1, 3, 0}) {
+        SCOPED_TRACE(perBlocco);
+        VerificaTestiSquadre(perBlocco);
     }
 }
 }  // namespace

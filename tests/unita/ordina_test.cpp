@@ -18,6 +18,7 @@ class Passi : public ::testing::Test {
     std::vector<Squadra> squadre;
     std::vector<Giocatore> giocatori;
     std::vector<TestiDiProva> testi;
+    std::vector<TestiSquadraDiProva> testiSquadre;
 
     void SetUp() override {
         std::mt19937 caso(7);
@@ -25,12 +26,13 @@ class Passi : public ::testing::Test {
         squadre.resize(60);
         giocatori.resize(300);
         DaiTesti(giocatori, testi);
+        DaiTesti(squadre, testiSquadre);
         for (std::size_t i = 0; i < squadre.size(); ++i) {
             Squadra& s = squadre[i];
-            std::snprintf(s.nome, sizeof s.nome, "%c%u", "abAB"[caso() % 4], cifra(5));
-            std::snprintf(s.provenienza, sizeof s.provenienza, "P%u", cifra(3));
-            std::snprintf(s.master, sizeof s.master, "M%u", cifra(3));
-            std::snprintf(s.aiutomaster, sizeof s.aiutomaster, "U%u", cifra(3));
+            std::snprintf(s.nome, LUNG_TESTO + 1, "%c%u", "abAB"[caso() % 4], cifra(5));
+            std::snprintf(s.provenienza, LUNG_TESTO + 1, "P%u", cifra(3));
+            std::snprintf(s.master, LUNG_TESTO + 1, "M%u", cifra(3));
+            std::snprintf(s.aiutomaster, LUNG_TESTO + 1, "U%u", cifra(3));
             s.avanzamento = 1 + static_cast<int>(cifra(3));
             s.totale = s.mediaInterpretazione = s.mediaQualita = 1 + (caso() % 3) * 0.5;
             s.mediaComportamento = s.mediaParziale = 1 + (caso() % 3) * 0.25;

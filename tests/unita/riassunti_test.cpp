@@ -55,7 +55,9 @@ TEST(Riassunti, AgreeWithTheComparisonOfEveryKey) {
     std::vector<Squadra> squadre(N);
     std::vector<Giocatore> giocatori(N);
     std::vector<TestiDiProva> testi;
+    std::vector<TestiSquadraDiProva> testiSquadre;
     DaiTesti(giocatori, testi);
+    DaiTesti(squadre, testiSquadre);
     for (int i = 0; i < N; ++i) {
         Squadra& s = squadre[i];
         TestoCasuale(caso, s.nome, LUNG_TESTO);

@@ -23,6 +23,7 @@ struct Torneo {
     std::vector<Squadra> squadre;
     std::vector<Giocatore> giocatori;
     std::vector<TestiDiProva> testi;
+    std::vector<TestiSquadraDiProva> testiSquadre;
     std::vector<Squadra*> rifSquadre;
     std::vector<Giocatore*> rifGiocatori;
 
@@ -35,9 +36,10 @@ struct Torneo {
         squadre.resize(1 + scegli(12));
         giocatori.resize(1 + scegli(50));
         DaiTesti(giocatori, testi);
+        DaiTesti(squadre, testiSquadre);
         for (std::size_t i = 0; i < squadre.size(); ++i) {
             Squadra& s = squadre[i];
-            std::snprintf(s.nome, sizeof s.nome, "%s", squadreNomi[scegli(3)]);
+            std::snprintf(s.nome, LUNG_TESTO + 1, "%s", squadreNomi[scegli(3)]);
             s.totale = 40 + 0.5 * static_cast<double>(scegli(2));
             s.avanzamento = 10 + static_cast<int>(scegli(2));
             s.mediaInterpretazione = 12 + 1.0 / 3 * static_cast<double>(scegli(2));

@@ -21,11 +21,27 @@ inline void DaiTesti(Giocatore& giocatore, TestiDiProva& testi) {
     giocatore.classe = testi.classe;
 }
 
-// Every player of `giocatori` points to its own room in `testi`, which the
+// The same room for a team's texts.
+struct TestiSquadraDiProva {
+    char nome[LUNG_TESTO + 1];
+    char provenienza[LUNG_TESTO + 1];
+    char master[LUNG_TESTO + 1];
+    char aiutomaster[LUNG_TESTO + 1];
+};
+
+inline void DaiTesti(Squadra& squadra, TestiSquadraDiProva& testi) {
+    squadra.nome = testi.nome;
+    squadra.provenienza = testi.provenienza;
+    squadra.master = testi.master;
+    squadra.aiutomaster = testi.aiutomaster;
+}
+
+// Every record of `record` points to its own room in `testi`, which the
 // test keeps as long as them.
-inline void DaiTesti(std::vector<Giocatore>& giocatori, std::vector<TestiDiProva>& testi) {
-    testi.assign(giocatori.size(), TestiDiProva{});
-    for (std::size_t i = 0; i < giocatori.size(); ++i) DaiTesti(giocatori[i], testi[i]);
+template <typename Record, typename Testi>
+inline void DaiTesti(std::vector<Record>& record, std::vector<Testi>& testi) {
+    testi.assign(record.size(), Testi{});
+    for (std::size_t i = 0; i < record.size(); ++i) DaiTesti(record[i], testi[i]);
 }
 
 inline void CollegaTorneo(std::vector<Squadra>& squadre, std::vector<Giocatore>& giocatori) {
