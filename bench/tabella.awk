@@ -48,8 +48,12 @@ function StampaCaso(caso, titolo,    i, t, p, dn, dnl, segno) {
 }
 
 function StampaSort(    i, t) {
-    if (!(("s", taglie[1]) in tempo)) {
+    if (!con_sort) {
         printf "\nGNU sort is not installed: no comparison.\n"
+        return
+    }
+    if (!(("s", taglie[1]) in tempo)) {
+        printf "\nGNU sort is not run above %s players: no comparison.\n", migliaia(sort_fino_a)
         return
     }
     printf "\nGNU sort of the same players, one row each, by the six keys of the individual ranking:\n"
