@@ -42,6 +42,18 @@ protected:
         return Esegui({valido_, "-GX1"}).uscita.substr(nascosti.size());
     }
 
+    // The valid tournament followed by one line of 100 MB: `pezzi` pieces of
+    // 255 bytes of `carattere`, then `fine`. Written as it goes, never held.
+    std::string RigaDiCentoMegabyte(long pezzi, char carattere, const char* fine) {
+        const std::string file = cartella_.Percorso("riga.txt");
+        std::ofstream uscita(file, std::ios::binary);
+        uscita << TORNEO_VALIDO;
+        const std::string pezzo(255, carattere);
+        for (long i = 0; i < pezzi; ++i) uscita << pezzo;
+        uscita << fine;
+        return file;
+    }
+
     CartellaTemporanea cartella_;
     std::string valido_;
 };
@@ -209,14 +221,7 @@ TEST_F(Ostili, RandomBytes) {
 // in pieces of 255 bytes, each counted as a line, in little memory.
 TEST_F(Ostili, AHundredMegabyteLine) {
     const long pezzi = 100L * 1024 * 1024 / 255;
-    const std::string file = cartella_.Percorso("riga.txt");
-    {
-        std::ofstream uscita(file, std::ios::binary);
-        uscita << TORNEO_VALIDO;
-        const std::string pezzo(255, ' ');
-        for (long i = 0; i < pezzi; ++i) uscita << pezzo;
-        uscita << "Rossi";
-    }
+    const std::string file = RigaDiCentoMegabyte(pezzi, ' ', "Rossi");
     const Esito esito = Esegui({file, "INDIVIDUALE"});
     const long lineaRossi = 20 + pezzi + 1;
     EXPECT_EQ(esito.stato, 20);
@@ -234,14 +239,7 @@ TEST_F(Ostili, AHundredMegabyteLine) {
 // the rest, so that memory holds the players and not their messages.
 TEST_F(Ostili, AHundredMegabyteLineChecked) {
     const long pezzi = 100L * 1024 * 1024 / 255;
-    const std::string file = cartella_.Percorso("riga.txt");
-    {
-        std::ofstream uscita(file, std::ios::binary);
-        uscita << TORNEO_VALIDO;
-        const std::string pezzo(255, 'x');
-        for (long i = 0; i < pezzi; ++i) uscita << pezzo;
-        uscita << "\n";
-    }
+    const std::string file = RigaDiCentoMegabyte(pezzi, 'x', "\n");
     const Esito esito = Esegui({"--controlla", file});
     EXPECT_EQ(esito.stato, 20);
     EXPECT_EQ(esito.errori, "");
