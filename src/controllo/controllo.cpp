@@ -9,6 +9,7 @@
 #include "controllo/rapporto.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/uscita.h"
+#include "torneo/apertura.h"
 #include "torneo/lettore.h"
 
 namespace {
@@ -236,10 +237,7 @@ void Leggi(Controllo* c, FileTesto* file) {
 
 int EseguiControllo(const char* nome) {
     static FileTesto file;
-    if (!ApriFileTesto(&file, nome)) {
-        Scrivi(ERRORI, "Errore nell'apertura del file '");
-        Scrivi(ERRORI, nome);
-        Scrivi(ERRORI, "'.\n");
+    if (!ApriFileRisultati(&file, nome)) {
         return STATO_ERRATO;
     }
     static Controllo controllo;

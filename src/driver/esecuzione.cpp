@@ -10,6 +10,7 @@
 #include "piattaforma/mancanza_memoria.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/tabella.h"
+#include "torneo/apertura.h"
 #include "torneo/lettore.h"
 #include "torneo/testo.h"
 #include "torneo/torneo.h"
@@ -40,10 +41,7 @@ int Concludi(int stato) {
 
 int LeggiTorneo(const char* nome) {
     static FileTesto file;
-    if (!ApriFileTesto(&file, nome)) {
-        Scrivi(ERRORI, "Errore nell'apertura del file '");
-        Scrivi(ERRORI, nome);
-        Scrivi(ERRORI, "'.\n");
+    if (!ApriFileRisultati(&file, nome)) {
         return 0;
     }
     int letto = LeggiDati(&file);
