@@ -103,6 +103,40 @@ UltimoPasso<Squadra> ultimoSquadre{};
 UltimoPasso<Giocatore>& Ultimo(Giocatore**) { return ultimoGiocatori; }
 UltimoPasso<Squadra>& Ultimo(Squadra**) { return ultimoSquadre; }
 
+// Whether the standard ranking of each kind told every two records apart by
+// the total chain. Then a pass by the total key, from whatever order, gives
+// the standard order back: the chain decides every pair before the previous
+// order is reached, so each record goes to its standard position, and the
+// comparisons of a sort need not be made again.
+struct StandardSenzaPari {
+    int giocatori;
+    int squadre;
+};
+StandardSenzaPari senzaPari{};
+
+int& SenzaPari(Giocatore**) { return senzaPari.giocatori; }
+int& SenzaPari(Squadra**) { return senzaPari.squadre; }
+
+ConfrontoGiocatori ConfrontoTotale(Giocatore**) { return ConfrontoPerGiocatori(CAMPO_TOTALE); }
+ConfrontoSquadre ConfrontoTotale(Squadra**) { return ConfrontoPerSquadre(CAMPO_TOTALE); }
+
+// Each record to its standard position. Returns 0, changing nothing, when
+// there is no room, or when the positions are not those of this array.
+template <typename Record>
+int RiportaAlloStandard(Record** riferimenti, std::int32_t quanti) {
+    auto** posti = static_cast<Record**>(SpazioOrdinamento(static_cast<std::size_t>(quanti),
+                                                           sizeof(Record*)));
+    if (!posti) return 0;
+    for (std::int32_t i = 0; i < quanti; ++i) {
+        if (i + ANTICIPO < quanti) AnticipaInizio(riferimenti[i + ANTICIPO]);
+        Record* record = riferimenti[i];
+        if (record->posizione < 1 || record->posizione > quanti) return 0;
+        posti[record->posizione - 1] = record;
+    }
+    std::copy(posti, posti + quanti, riferimenti);
+    return 1;
+}
+
 template <typename Record>
 void ScriviRinviati(PostiRinviati<Record>* posti) {
     if (posti->riferimenti) AggiornaIndici(posti->riferimenti, posti->quanti);
@@ -247,7 +281,9 @@ void OrdinaRiferimenti(Record** riferimenti, std::int32_t quanti, const Passo<Re
     int giaInOrdine = ultimo.riferimenti == riferimenti && ultimo.confronto == passo.confronto;
     ultimo = UltimoPasso<Record>{riferimenti, passo.confronto};
     int noti = rinviati.riferimenti != nullptr;
+    int comeLoStandard = passo.confronto == ConfrontoTotale(riferimenti) && SenzaPari(riferimenti);
     int fatto = quanti < 2 || giaInOrdine ||
+                (comeLoStandard && RiportaAlloStandard(riferimenti, quanti)) ||
                 (passo.parole == 1
                      ? OrdinaConSommari<Record, 1>(riferimenti, quanti, passo, noti)
                      : OrdinaConSommari<Record, PAROLE_SOMMARIO>(riferimenti, quanti, passo, noti));
@@ -298,24 +334,40 @@ void LiberaSpazioOrdinamento() {
     postiSquadre = PostiRinviati<Squadra>{};
     ultimoGiocatori = UltimoPasso<Giocatore>{};
     ultimoSquadre = UltimoPasso<Squadra>{};
+    senzaPari = StandardSenzaPari{};
 }
 
 namespace {
+int CatenaTotale(const Giocatore* primo, const Giocatore* secondo) {
+    int passo;
+    return CatenaTotaleGiocatori(primo, secondo, &passo);
+}
+
+int CatenaTotale(const Squadra* primo, const Squadra* secondo) {
+    int passo;
+    return CatenaTotaleSquadre(primo, secondo, &passo);
+}
+
 // The standard positions, and the places with them: both in the first line
-// of each record.
+// of each record, which also holds the numbers of the total chain. Neighbours
+// are the only records that can tie.
 template <typename Record>
 void ScriviPosizioni(Record** riferimenti, std::int32_t quanti) {
+    int pari = 0;
     for (std::int32_t i = 0; i < quanti; ++i) {
         if (i + ANTICIPO < quanti) AnticipaScrittura(&riferimenti[i + ANTICIPO]->posizione);
         riferimenti[i]->posizione = i + 1;
         riferimenti[i]->ordine = i;
+        if (i > 0 && !pari) pari = CatenaTotale(riferimenti[i - 1], riferimenti[i]) == 0;
     }
     PostiRinviati<Record>& rinviati = Rinviati(riferimenti);
     if (rinviati.riferimenti == riferimenti) rinviati = PostiRinviati<Record>{};
+    SenzaPari(riferimenti) = !pari;
 }
 }  // namespace
 
 void ClassificaStandard(Giocatore** rifGiocatori, Squadra** rifSquadre) {
+    senzaPari = StandardSenzaPari{};
     Ordina(TIPO_GIOCATORI, rifGiocatori, CAMPO_TOTALE, 0, 1);
     Ordina(TIPO_SQUADRE, rifSquadre, CAMPO_TOTALE, 0, 1);
     ScriviPosizioni(rifGiocatori, datiTorneo.contaGiocatori);

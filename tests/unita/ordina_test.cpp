@@ -66,20 +66,21 @@ void OrdinaComeDeveEssere(std::vector<Record*>& riferimenti, Confronto confronto
         riferimenti[i]->ordine = static_cast<std::int32_t>(i);
 }
 
-TEST_F(Passi, EveryPassIsAStableSortOfTheCurrentOrder) {
+// The standard ranking, then letters after letters, as tables ask for them,
+// the alphabetical one both before and after the names are ranked; each pass
+// against a plain stable sort.
+void ConfrontaPassiConUnOrdinamentoStabile(std::vector<Giocatore>& giocatori,
+                                           std::vector<Squadra>& squadre) {
     std::vector<Giocatore*> rifGiocatori;
     for (Giocatore& g : giocatori) rifGiocatori.push_back(&g);
     std::vector<Squadra*> rifSquadre;
     for (Squadra& s : squadre) rifSquadre.push_back(&s);
     ClassificaStandard(rifGiocatori.data(), rifSquadre.data());
 
-    // Letters after letters, as tables ask for them, the alphabetical one
-    // both before and after the names are ranked.
-    const int chiavi[] = {10, 2, 7, 4, 1, 6, 8, 9, 3, 11, 12, 5, 7, 1, 6, 10, 10, 2};
+    const int chiavi[] = {10, 2, 7, 4, 1, 6, 8, 9, 3, 11, 12, 5, 7, 1, 6, 10, 10, 2, 1};
     std::vector<Giocatore*> attesiGiocatori = rifGiocatori;
     std::vector<Squadra*> attesiSquadre = rifSquadre;
     for (int chiave : chiavi) {
-        std::vector<Giocatore*> prima = rifGiocatori;
         Ordina(TIPO_GIOCATORI, rifGiocatori.data(), chiave, 1, 1);
         OrdinaComeDeveEssere(attesiGiocatori, ConfrontoPerGiocatori(chiave));
         ASSERT_EQ(rifGiocatori, attesiGiocatori) << "chiave " << chiave;
@@ -92,6 +93,23 @@ TEST_F(Passi, EveryPassIsAStableSortOfTheCurrentOrder) {
         ASSERT_EQ(rifSquadre, attesiSquadre) << "chiave " << chiave;
     }
 }
+
+// Names that tie apart from letter case, and equal marks: records that tie
+// on the whole total chain, whose order only the previous one decides.
+TEST_F(Passi, EveryPassIsAStableSortOfTheCurrentOrder) {
+    ConfrontaPassiConUnOrdinamentoStabile(giocatori, squadre);
+}
+
+// Every name different, the marks as tied as before: the total chain tells
+// every two records apart, and the total passes give the standard order back.
+TEST_F(Passi, WithoutFullTiesTheTotalPassesGiveTheStandardOrder) {
+    for (std::size_t i = 0; i < giocatori.size(); ++i)
+        std::snprintf(giocatori[i].nome, LUNG_TESTO + 1, "n%zu", i);
+    for (std::size_t i = 0; i < squadre.size(); ++i)
+        std::snprintf(squadre[i].nome, LUNG_TESTO + 1, "%c%zu", "abAB"[i % 4], i);
+    ConfrontaPassiConUnOrdinamentoStabile(giocatori, squadre);
+}
+
 // Two arrays of the same players: a pass over one takes as the previous
 // order the places that the last pass over the other gave.
 TEST_F(Passi, AnotherArrayTakesThePlacesOfTheLastPass) {
