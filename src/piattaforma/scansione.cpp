@@ -34,19 +34,34 @@ const char* SaltaCifre(const char* p) {
     return p;
 }
 
+constexpr TabellaParola CreaIdentica() {
+    TabellaParola tabella{};
+    for (int c = 0; c < 256; ++c) tabella.byte[c] = static_cast<unsigned char>(c);
+    return tabella;
+}
 }  // namespace
+
+const TabellaParola PAROLA_IDENTICA = CreaIdentica();
 
 int EUnoSpazio(char carattere) { return TipoSeparatore(carattere) == 1; }
 
 int ScandisciParola(const char** cursore, char* parola, int larghezza) {
+    int lunghezza;
+    return ScandisciParolaCome(cursore, parola, larghezza, PAROLA_IDENTICA, &lunghezza);
+}
+
+int ScandisciParolaCome(const char** cursore, char* parola, int larghezza,
+                        const TabellaParola& tabella, int* lunghezza) {
     const char* p = SaltaSpazi(*cursore);
     if (*p == '\0') return 0;
-    // Copied as it is scanned: words are short, shorter than a call.
-    int lunghezza = 0;
-    for (; lunghezza < larghezza && TipoSeparatore(p[lunghezza]) == 0; ++lunghezza)
-        parola[lunghezza] = p[lunghezza];
-    parola[lunghezza] = '\0';
-    *cursore = p + lunghezza;
+    // Copied as it is scanned, and mapped in the same loop: words are short,
+    // shorter than a call, and a second pass over them would cost another.
+    int n = 0;
+    for (; n < larghezza && TipoSeparatore(p[n]) == 0; ++n)
+        parola[n] = static_cast<char>(tabella.byte[static_cast<unsigned char>(p[n])]);
+    parola[n] = '\0';
+    *cursore = p + n;
+    *lunghezza = n;
     return 1;
 }
 

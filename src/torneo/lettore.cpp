@@ -120,6 +120,17 @@ int ErrorePrimaLinea(StatoLettura& stato) {
     return SegnalaErrore(stato, t);
 }
 
+// Scans a word into `testo` as `tabella` keeps it; `*dopo` is then where the
+// next text starts, empty until scanned.
+int ScandisciTesto(const char** cursore, char* testo, int larghezza, const TabellaParola& tabella,
+                   char** dopo) {
+    int lunghezza;
+    if (!ScandisciParolaCome(cursore, testo, larghezza, tabella, &lunghezza)) return 0;
+    *dopo = testo + lunghezza + 1;
+    **dopo = '\0';
+    return 1;
+}
+
 // Where the next text starts, after `testo` and its '\0', empty until scanned.
 char* TestoDopo(char* testo) {
     char* dopo = testo + std::strlen(testo) + 1;
@@ -133,14 +144,15 @@ int LeggiCampiSquadra(const char* cursore, SquadraLetta* letto) {
     Squadra* q = &letto->numeri;
     letto->testi[0] = '\0';
     q->nome = q->provenienza = q->master = q->aiutomaster = letto->testi;
-    if (!ScandisciParola(&cursore, q->nome, LUNG_TESTO)) return 0;
-    q->provenienza = q->master = q->aiutomaster = TestoDopo(q->nome);
-    if (!ScandisciParola(&cursore, q->provenienza, LUNG_TESTO)) return 1;
-    q->master = q->aiutomaster = TestoDopo(q->provenienza);
+    if (!ScandisciTesto(&cursore, q->nome, LUNG_TESTO, PAROLA_NOME, &q->provenienza)) return 0;
+    q->master = q->aiutomaster = q->provenienza;
+    if (!ScandisciTesto(&cursore, q->provenienza, LUNG_TESTO, PAROLA_NOME, &q->master)) return 1;
+    q->aiutomaster = q->master;
     if (!ScandisciIntero(&cursore, &q->avanzamento)) return 2;
-    if (!ScandisciParola(&cursore, q->master, LUNG_TESTO)) return 3;
-    q->aiutomaster = TestoDopo(q->master);
-    if (!ScandisciParola(&cursore, q->aiutomaster, LUNG_TESTO)) return 4;
+    if (!ScandisciTesto(&cursore, q->master, LUNG_TESTO, PAROLA_NOME, &q->aiutomaster)) return 3;
+    int lunghezza;  // the last text: nothing after it to empty
+    if (!ScandisciParolaCome(&cursore, q->aiutomaster, LUNG_TESTO, PAROLA_NOME, &lunghezza))
+        return 4;
     return 5;
 }
 
@@ -158,19 +170,28 @@ void CompletaMaster(SquadraLetta* letto, int campi) {
     }
 }
 
+// How the words of a player line are kept: as the record of an accepted line
+// keeps them, or as the line wrote them, underscores and small letters included.
+struct TabelleGiocatore {
+    const TabellaParola* nome;
+    const TabellaParola* classe;
+};
+constexpr TabelleGiocatore COME_ACCETTATO = {&PAROLA_NOME, &PAROLA_CLASSE};
+constexpr TabelleGiocatore COME_SCRITTO = {&PAROLA_IDENTICA, &PAROLA_IDENTICA};
+
 // A field the line lacks stays empty, as does every text after it.
-int LeggiCampiGiocatore(const char* cursore, GiocatoreLetto* letto) {
+int LeggiCampiGiocatore(const char* cursore, GiocatoreLetto* letto, const TabelleGiocatore& come) {
     Giocatore* g = &letto->numeri;
     letto->testi[0] = '\0';
     g->cognome = g->nome = g->classe = letto->testi;
-    if (!ScandisciParola(&cursore, g->cognome, LUNG_TESTO)) return 0;
-    g->nome = g->classe = TestoDopo(g->cognome);
-    if (!ScandisciParola(&cursore, g->nome, LUNG_TESTO)) return 1;
-    g->classe = TestoDopo(g->nome);
+    if (!ScandisciTesto(&cursore, g->cognome, LUNG_TESTO, *come.nome, &g->nome)) return 0;
+    g->classe = g->nome;
+    if (!ScandisciTesto(&cursore, g->nome, LUNG_TESTO, *come.nome, &g->classe)) return 1;
     if (!ScandisciReale(&cursore, &g->interpretazione)) return 2;
     if (!ScandisciReale(&cursore, &g->qualita)) return 3;
     if (!ScandisciReale(&cursore, &g->comportamento)) return 4;
-    if (!ScandisciParola(&cursore, g->classe, LUNG_CLASSE)) return 5;
+    int lunghezza;  // the last text: nothing after it to empty
+    if (!ScandisciParolaCome(&cursore, g->classe, LUNG_CLASSE, *come.classe, &lunghezza)) return 5;
     if (!ScandisciIntero(&cursore, &g->avanzamento)) return 6;
     return 7;
 }
@@ -281,10 +302,6 @@ int LeggiLineaSquadra(StatoLettura& stato) {
         continua = ErroreValoreIntero(stato, " valore avanzamento scorretto", squadra->avanzamento);
     stato.squadraErrata = stato.lineaErrata;
     if (!continua) return 0;
-    TogliSottolineature(squadra->nome);
-    TogliSottolineature(squadra->provenienza);
-    TogliSottolineature(squadra->master);
-    TogliSottolineature(squadra->aiutomaster);
     Esamina(stato, LINEA_SQUADRA, campi, squadra, nullptr);
     return 1;
 }
@@ -312,11 +329,17 @@ int ControllaValori(StatoLettura& stato, const Giocatore* giocatore, const Squad
     return 1;
 }
 
+// A rejected line's record keeps its texts as the line wrote them, which is
+// how the check reports them: they were read as an accepted line's, and the
+// same words take the same room.
+void RiscriviTestiScritti(const StatoLettura& stato, Giocatore* giocatore) {
+    GiocatoreLetto scritto;
+    LeggiCampiGiocatore(stato.linea, &scritto, COME_SCRITTO);
+    const char* fine = giocatore->classe + std::strlen(giocatore->classe) + 1;
+    std::memcpy(giocatore->cognome, scritto.testi, static_cast<std::size_t>(fine - giocatore->cognome));
+}
+
 void AccettaGiocatore(StatoLettura& stato, Giocatore* giocatore) {
-    TogliSottolineature(giocatore->nome);
-    TogliSottolineature(giocatore->cognome);
-    TogliSottolineature(giocatore->classe);
-    RendiMaiuscolo(giocatore->classe);
     giocatore->parziale = giocatore->interpretazione + giocatore->qualita + giocatore->comportamento;
     giocatore->totale = giocatore->parziale + giocatore->avanzamento / 5.0;
     stato.somme.parziali +=
@@ -338,7 +361,7 @@ int LeggiLineaGiocatore(StatoLettura& stato) {
     // the texts is read no further than they go.
     GiocatoreLetto letto;
     letto.numeri = Giocatore{};
-    const int campi = LeggiCampiGiocatore(stato.linea, &letto);
+    const int campi = LeggiCampiGiocatore(stato.linea, &letto, COME_ACCETTATO);
     Giocatore* giocatore = NuovoGiocatore(&letto);
     if (!giocatore) return ErroreMemoria(stato);
     giocatore->successivo = datiTorneo.giocatori;
@@ -352,7 +375,8 @@ int LeggiLineaGiocatore(StatoLettura& stato) {
         continua = ControllaValori(stato, giocatore, squadra, campi == 6);
     }
     if (!continua) return 0;
-    if (!stato.lineaErrata) AccettaGiocatore(stato, giocatore);
+    if (stato.lineaErrata) RiscriviTestiScritti(stato, giocatore);
+    else AccettaGiocatore(stato, giocatore);
     // A rejected line still counts towards its team's size: one typo is one fault.
     ++squadra->numGiocatori;
     giocatore->squadra = squadra;

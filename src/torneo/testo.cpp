@@ -1,7 +1,5 @@
 #include "torneo/testo.h"
 
-#include <cstring>
-
 char Maiuscola(char carattere) {
     return (carattere >= 'a' && carattere <= 'z') ? static_cast<char>(carattere - 'a' + 'A')
                                                   : carattere;
@@ -16,10 +14,17 @@ int ConfrontaSenzaMaiuscole(const char* primo, const char* secondo) {
     }
 }
 
-void TogliSottolineature(char* testo) {
-    for (char* p = std::strchr(testo, '_'); p; p = std::strchr(p + 1, '_')) *p = ' ';
+namespace {
+constexpr TabellaParola CreaTabella(int maiuscole) {
+    TabellaParola tabella{};
+    for (int c = 0; c < 256; ++c) {
+        char byte = c == '_' ? ' ' : static_cast<char>(c);
+        if (maiuscole && byte >= 'a' && byte <= 'z') byte = static_cast<char>(byte - 'a' + 'A');
+        tabella.byte[c] = static_cast<unsigned char>(byte);
+    }
+    return tabella;
 }
+}  // namespace
 
-void RendiMaiuscolo(char* testo) {
-    for (; *testo; ++testo) *testo = Maiuscola(*testo);
-}
+const TabellaParola PAROLA_NOME = CreaTabella(0);
+const TabellaParola PAROLA_CLASSE = CreaTabella(1);

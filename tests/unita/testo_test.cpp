@@ -28,10 +28,24 @@ TEST(ConfrontaSenzaMaiuscole, FoldsOnlyAsciiLettersAndPutsPrefixesFirst) {
             << caso.primo << " ~ " << caso.secondo;
 }
 
-TEST(TestoInPlace, UnderscoresAndCapitals) {
-    char classe[] = "cavaliere_nero \xe8_x";
-    TogliSottolineature(classe);
-    RendiMaiuscolo(classe);
-    EXPECT_STREQ(classe, "CAVALIERE NERO \xe8 X");
+// Every byte against the plain rule: an underscore is a space, and in a class
+// a to z are capitals; nothing else changes, bytes from 128 up included.
+TEST(ParoleTenute, NamesLoseUnderscoresAndClassesAreCapitals) {
+    for (int c = 0; c < 256; ++c) {
+        const char byte = static_cast<char>(c);
+        const char nome = byte == '_' ? ' ' : byte;
+        EXPECT_EQ(static_cast<char>(PAROLA_NOME.byte[c]), nome) << c;
+        EXPECT_EQ(static_cast<char>(PAROLA_CLASSE.byte[c]), Maiuscola(nome)) << c;
+    }
+}
+
+TEST(ParoleTenute, AWordIsMappedAsItIsScanned) {
+    const char* cursore = "  cavaliere_nero\xe8_x ultimo";
+    char classe[21];
+    int lunghezza = -1;
+    ASSERT_EQ(ScandisciParolaCome(&cursore, classe, 20, PAROLA_CLASSE, &lunghezza), 1);
+    EXPECT_STREQ(classe, "CAVALIERE NERO\xe8 X");
+    EXPECT_EQ(lunghezza, 17);
+    EXPECT_STREQ(cursore, " ultimo");
 }
 }  // namespace
