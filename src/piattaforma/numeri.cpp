@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "piattaforma/reale_ordinario.h"
+
 namespace {
 
 int CopiaTesto(char* buf, const char* testo) {
@@ -36,6 +38,8 @@ int Termina(char* buf, std::to_chars_result esito) {
 
 int FormattaReale(char* buf, double v, int cifre) {
     assert(cifre >= 1 && cifre <= 17);
+    // Punteggi e medie prendono quasi sempre la via breve.
+    if (const int lunghezza = FormattaRealeOrdinario(buf, v, cifre)) return lunghezza;
     // Fuori contratto, ma mai fuori dal buffer: con piu' di 17 cifre printf
     // scriverebbe l'espansione decimale esatta del valore binario, che non
     // ci sta; meglio un testo meno preciso. (Con 0 printf usa 1, come qui.)
