@@ -4,6 +4,7 @@
 
 #include "ordinamento/campi.h"
 #include "ordinamento/chiavi.h"
+#include "ordinamento/cifre.h"
 #include "ordinamento/ranghi.h"
 #include "ordinamento/riassunti.h"
 #include "piattaforma/anticipa.h"
@@ -227,6 +228,36 @@ void RiscriviRiferimenti(Voce<Record, PAROLE>* voci, Record** riferimenti, std::
         riferimenti[i] = reinterpret_cast<Record*>(static_cast<std::uintptr_t>(voci[i].parole[0]));
 }
 
+// A key of several words: the radix sort by the words, the previous places
+// deciding the ties between whole summaries, the comparison all the rest.
+// Records that tie on the whole key without a tie-break are left as they
+// come.
+template <typename Record, int PAROLE, typename VienePrima>
+void OrdinaPerSommari(Voce<Record, PAROLE>* voci, std::int32_t quanti, int spareggio,
+                      const VienePrima& vienePrima) {
+    using V = Voce<Record, PAROLE>;
+    auto confronti = [&vienePrima](V* inizio, V* fine) { std::sort(inizio, fine, vienePrima); };
+    auto parolaDi = [](const V& voce, int p) { return voce.parole[p]; };
+    auto ordineDi = [](const V& voce, int) {
+        return std::uint64_t{static_cast<std::uint32_t>(voce.ordine)};
+    };
+    auto pari = [&](V* inizio, V* fine) {
+        int interi = std::all_of(inizio, fine, [](const V& voce) { return voce.indice & BIT_INTERO; });
+        if (!interi) confronti(inizio, fine);
+        else if (spareggio) OrdinaPerCifre(inizio, fine, 0, 1, ordineDi, confronti, [](V*, V*) {});
+    };
+    OrdinaPerCifre(voci, voci + quanti, 0, PAROLE, parolaDi, confronti, pari);
+}
+
+// Sorted entries of which two neighbours tie: records equal on the whole key
+// of a pass without a tie-break.
+template <typename Record, int PAROLE, typename VienePrima>
+int CiSonoPari(const Voce<Record, PAROLE>* voci, std::int32_t quanti, const VienePrima& vienePrima) {
+    for (std::int32_t i = 0; i + 1 < quanti; ++i)
+        if (!vienePrima(voci[i], voci[i + 1])) return 1;
+    return 0;
+}
+
 // With the tie-break flag set no two records tie, so any correct sort gives
 // the one order the comparison defines: a stable sort of the current order.
 // Returns 0, changing nothing, when there is no room for the summaries.
@@ -261,7 +292,13 @@ int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Reco
             if (perPosto) ordinate = OrdinaPerParola(voci, quanti);
             else std::sort(voci, voci + quanti, vienePrima);
         } else {
-            std::sort(voci, voci + quanti, vienePrima);
+            OrdinaPerSommari(voci, quanti, passo.spareggio, vienePrima);
+            // Such records have always been printed in the order the
+            // general-purpose sort gives them, which only it can give.
+            if (!passo.spareggio && CiSonoPari(voci, quanti, vienePrima)) {
+                RiempiVoci(voci, riferimenti, quanti, passo, noti);
+                std::sort(voci, voci + quanti, vienePrima);
+            }
         }
         RiscriviRiferimenti(ordinate, riferimenti, quanti);
     }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -107,6 +109,24 @@ TEST_F(Passi, WithoutFullTiesTheTotalPassesGiveTheStandardOrder) {
         std::snprintf(giocatori[i].nome, LUNG_TESTO + 1, "n%zu", i);
     for (std::size_t i = 0; i < squadre.size(); ++i)
         std::snprintf(squadre[i].nome, LUNG_TESTO + 1, "%c%zu", "abAB"[i % 4], i);
+    ConfrontaPassiConUnOrdinamentoStabile(giocatori, squadre);
+}
+
+// Texts longer than a summary holds, alike in all it holds: the entries that
+// tie on their summaries go to the comparison of the records.
+TEST_F(Passi, TextsBeyondTheSummaryGoToTheRecords) {
+    const std::string lungo = "Un nome piu' lungo di un sommario ";
+    ASSERT_GT(lungo.size(), 32u);
+    auto allunga = [&lungo](char* testo) {
+        std::string lungoTesto = lungo + testo;
+        ASSERT_LE(lungoTesto.size(), static_cast<std::size_t>(LUNG_TESTO));
+        std::strcpy(testo, lungoTesto.c_str());
+    };
+    for (Giocatore& g : giocatori) allunga(g.cognome);
+    for (Squadra& s : squadre) {
+        allunga(s.nome);
+        allunga(s.master);
+    }
     ConfrontaPassiConUnOrdinamentoStabile(giocatori, squadre);
 }
 

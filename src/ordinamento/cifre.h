@@ -1,0 +1,88 @@
+// A sort of entries by unsigned words, the first word first, in place: a
+// most-significant-digit radix sort, a byte at a time. A pass over a large
+// tournament sorted by comparisons makes some fifteen of them for each entry,
+// and each reads up to four words of both; the radix sort looks at each entry
+// once for each byte that separates it from its neighbours, two or three for
+// the totals of a tournament, and leaves only small ranges and ranges whose
+// words all tie to the comparisons.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+// Below this many entries a comparison sort is quicker than another count.
+constexpr std::ptrdiff_t VOCI_PER_CONFRONTI = 48;
+
+// Each entry of a range, its byte counted in `conteggi`, to the range of its
+// byte, the bytes from `bassa` to `alta`: each goes straight to the next free
+// place there, and the entry found in that place goes on to its own, until
+// one belongs where the cycle began.
+template <typename Voce, typename Cifra>
+void DistribuisciPerCifra(Voce* inizio, const std::uint32_t* conteggi, unsigned bassa,
+                          unsigned alta, const Cifra& cifra) {
+    Voce* prossime[256];
+    Voce* fini[256];
+    Voce* punto = inizio;
+    for (unsigned c = bassa; c <= alta; ++c) {
+        prossime[c] = punto;
+        punto += conteggi[c];
+        fini[c] = punto;
+    }
+    for (unsigned c = bassa; c <= alta; ++c) {
+        while (prossime[c] < fini[c]) {
+            unsigned d = cifra(*prossime[c]);
+            while (d != c) {
+                std::swap(*prossime[c], *prossime[d]++);
+                d = cifra(*prossime[c]);
+            }
+            ++prossime[c];
+        }
+    }
+}
+
+// Sorts [inizio, fine) by the words parola(voce, p) for p from `prima` to
+// `parole` - 1, more significant first. A range of fewer than
+// VOCI_PER_CONFRONTI entries goes whole to piccole(inizio, fine), which must
+// sort it by the same words and whatever decides their ties; a larger range
+// whose words all tie goes to pari(inizio, fine). The order of ties is not
+// kept: whatever decides them must be in those two.
+template <typename Voce, typename Parola, typename Piccole, typename Pari>
+void OrdinaPerCifre(Voce* inizio, Voce* fine, int prima, int parole, const Parola& parola,
+                    const Piccole& piccole, const Pari& pari) {
+    if (fine - inizio < 2) return;
+    if (fine - inizio < VOCI_PER_CONFRONTI) {
+        piccole(inizio, fine);
+        return;
+    }
+    // The first word in which the range differs, and in it the highest byte:
+    // the bytes above it are equal throughout the range.
+    std::uint64_t diverse = 0;
+    for (; prima < parole; ++prima) {
+        const std::uint64_t primaParola = parola(*inizio, prima);
+        for (Voce* voce = inizio + 1; voce < fine; ++voce) diverse |= parola(*voce, prima) ^ primaParola;
+        if (diverse) break;
+    }
+    if (prima == parole) {
+        pari(inizio, fine);
+        return;
+    }
+    int scarto = 56;
+    while (!((diverse >> scarto) & 0xFF)) scarto -= 8;
+    auto cifra = [&parola, prima, scarto](const Voce& voce) {
+        return static_cast<unsigned>((parola(voce, prima) >> scarto) & 0xFF);
+    };
+    std::uint32_t conteggi[256] = {};
+    for (Voce* voce = inizio; voce < fine; ++voce) ++conteggi[cifra(*voce)];
+    // Texts use a few dozen bytes of the 256.
+    unsigned bassa = 0, alta = 255;
+    while (!conteggi[bassa]) ++bassa;
+    while (!conteggi[alta]) --alta;
+    DistribuisciPerCifra(inizio, conteggi, bassa, alta, cifra);
+    // Within each byte's range the same word may still differ lower down.
+    for (unsigned c = bassa; c <= alta; ++c) {
+        if (conteggi[c] > 1)
+            OrdinaPerCifre(inizio, inizio + conteggi[c], prima, parole, parola, piccole, pari);
+        inizio += conteggi[c];
+    }
+}
