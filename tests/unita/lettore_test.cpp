@@ -139,7 +139,8 @@ TEST(Lettore, GoingOnAfterAFaultReportsEveryFaultOnce) {
 // Players' texts are kept at their length right after each record's numbers:
 // every length up to the capacity, across blocks
 // of a few records and the program's own, each record's texts within its own
-// room, and a rejected line's record in the list with the fields it got.
+// room, and a rejected line's record in the list with the fields it got,
+// as the line wrote them.
 std::string Parola(char lettera, std::size_t lunghezza) { return std::string(lunghezza, lettera); }
 
 // Reads `contenuto` through every fault, leaving the records for the test.
@@ -193,6 +194,9 @@ void VerificaTesti(std::int32_t perBlocco) {
     contenuto += Parola('a', LUNG_TESTO) + " " + Parola('b', LUNG_TESTO) + " 15 12 4 " +
                  Parola('m', LUNG_CLASSE) + " 7\n";
     attesi.push_back({Parola('a', LUNG_TESTO), Parola('b', LUNG_TESTO), Parola('M', LUNG_CLASSE)});
+    // A rejected line keeps its texts as written: underscores, small letters.
+    contenuto += "Ver_di Lu_ca 25 12 3 guer_riero 4\n";
+    attesi.push_back({"Ver_di", "Lu_ca", "guer_riero"});
     contenuto += "Solo\n";
     attesi.push_back({"Solo", "", ""});
 
