@@ -118,6 +118,10 @@ StandardSenzaPari senzaPari{};
 int& SenzaPari(Giocatore**) { return senzaPari.giocatori; }
 int& SenzaPari(Squadra**) { return senzaPari.squadre; }
 
+// Set by a pass without a tie-break that sorted its entries and found no two
+// of them tying on the whole key; left alone by every other way a pass can go.
+int passoSenzaPari = 0;
+
 ConfrontoGiocatori ConfrontoTotale(Giocatore**) { return ConfrontoPerGiocatori(CAMPO_TOTALE); }
 ConfrontoSquadre ConfrontoTotale(Squadra**) { return ConfrontoPerSquadre(CAMPO_TOTALE); }
 
@@ -293,9 +297,10 @@ int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Reco
             else std::sort(voci, voci + quanti, vienePrima);
         } else {
             OrdinaPerSommari(voci, quanti, passo.spareggio, vienePrima);
-            // Such records have always been printed in the order the
+            if (!passo.spareggio) passoSenzaPari = !CiSonoPari(voci, quanti, vienePrima);
+            // Records that tie have always been printed in the order the
             // general-purpose sort gives them, which only it can give.
-            if (!passo.spareggio && CiSonoPari(voci, quanti, vienePrima)) {
+            if (!passo.spareggio && !passoSenzaPari) {
                 RiempiVoci(voci, riferimenti, quanti, passo, noti);
                 std::sort(voci, voci + quanti, vienePrima);
             }
@@ -375,38 +380,28 @@ void LiberaSpazioOrdinamento() {
 }
 
 namespace {
-int CatenaTotale(const Giocatore* primo, const Giocatore* secondo) {
-    int passo;
-    return CatenaTotaleGiocatori(primo, secondo, &passo);
-}
-
-int CatenaTotale(const Squadra* primo, const Squadra* secondo) {
-    int passo;
-    return CatenaTotaleSquadre(primo, secondo, &passo);
-}
-
 // The standard positions, and the places with them: both in the first line
-// of each record, which also holds the numbers of the total chain. Neighbours
-// are the only records that can tie.
+// of each record.
 template <typename Record>
 void ScriviPosizioni(Record** riferimenti, std::int32_t quanti) {
-    int pari = 0;
     for (std::int32_t i = 0; i < quanti; ++i) {
         if (i + ANTICIPO < quanti) AnticipaScrittura(&riferimenti[i + ANTICIPO]->posizione);
         riferimenti[i]->posizione = i + 1;
         riferimenti[i]->ordine = i;
-        if (i > 0 && !pari) pari = CatenaTotale(riferimenti[i - 1], riferimenti[i]) == 0;
     }
     PostiRinviati<Record>& rinviati = Rinviati(riferimenti);
     if (rinviati.riferimenti == riferimenti) rinviati = PostiRinviati<Record>{};
-    SenzaPari(riferimenti) = !pari;
 }
 }  // namespace
 
 void ClassificaStandard(Giocatore** rifGiocatori, Squadra** rifSquadre) {
     senzaPari = StandardSenzaPari{};
+    passoSenzaPari = 0;
     Ordina(TIPO_GIOCATORI, rifGiocatori, CAMPO_TOTALE, 0, 1);
+    const int giocatoriSenzaPari = passoSenzaPari;
+    passoSenzaPari = 0;
     Ordina(TIPO_SQUADRE, rifSquadre, CAMPO_TOTALE, 0, 1);
+    senzaPari = StandardSenzaPari{giocatoriSenzaPari, passoSenzaPari};
     ScriviPosizioni(rifGiocatori, datiTorneo.contaGiocatori);
     ScriviPosizioni(rifSquadre, datiTorneo.contaSquadre);
 }
