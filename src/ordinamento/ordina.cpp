@@ -105,38 +105,52 @@ UltimoPasso<Giocatore>& Ultimo(Giocatore**) { return ultimoGiocatori; }
 UltimoPasso<Squadra>& Ultimo(Squadra**) { return ultimoSquadre; }
 
 // Whether the standard ranking of each kind told every two records apart by
-// the total chain. Then a pass by the total key, from whatever order, gives
-// the standard order back: the chain decides every pair before the previous
-// order is reached, so each record goes to its standard position, and the
-// comparisons of a sort need not be made again.
-struct StandardSenzaPari {
-    int giocatori;
-    int squadre;
+// the total chain, and whether the names of no two players are equal. A key
+// that tells every two records apart gives one order from whatever order a
+// pass starts: the chain decides every pair before the previous order is
+// reached. Its order is known, each record at its standard position or at
+// the rank of its names, and the comparisons of a sort need not be made again.
+struct OrdiniNoti {
+    int standardGiocatori;
+    int standardSquadre;
+    int nomiDiversi;
 };
-StandardSenzaPari senzaPari{};
-
-int& SenzaPari(Giocatore**) { return senzaPari.giocatori; }
-int& SenzaPari(Squadra**) { return senzaPari.squadre; }
+OrdiniNoti ordiniNoti{};
 
 // Set by a pass without a tie-break that sorted its entries and found no two
 // of them tying on the whole key; left alone by every other way a pass can go.
 int passoSenzaPari = 0;
 
-ConfrontoGiocatori ConfrontoTotale(Giocatore**) { return ConfrontoPerGiocatori(CAMPO_TOTALE); }
-ConfrontoSquadre ConfrontoTotale(Squadra**) { return ConfrontoPerSquadre(CAMPO_TOTALE); }
+// The field that holds, from 1, where each record goes in a pass by this
+// comparison, when that is known; null otherwise.
+std::int32_t Giocatore::*PostoNoto(Giocatore**, ConfrontoGiocatori confronto) {
+    if (confronto == ConfrontoPerGiocatori(CAMPO_TOTALE) && ordiniNoti.standardGiocatori)
+        return &Giocatore::posizione;
+    if (confronto == ConfrontoPerGiocatori(CAMPO_NOME) && ordiniNoti.nomiDiversi)
+        return &Giocatore::rangoNome;
+    return nullptr;
+}
 
-// Each record to its standard position. Returns 0, changing nothing, when
-// there is no room, or when the positions are not those of this array.
+std::int32_t Squadra::*PostoNoto(Squadra**, ConfrontoSquadre confronto) {
+    if (confronto == ConfrontoPerSquadre(CAMPO_TOTALE) && ordiniNoti.standardSquadre)
+        return &Squadra::posizione;
+    return nullptr;
+}
+
+// Each record to the place its field gives. Returns 0, changing nothing, when
+// there is no room, or when the places are not those of this array.
 template <typename Record>
-int RiportaAlloStandard(Record** riferimenti, std::int32_t quanti) {
+int RiportaAlPosto(Record** riferimenti, std::int32_t quanti, std::int32_t Record::*posto) {
     auto** posti = static_cast<Record**>(SpazioOrdinamento(static_cast<std::size_t>(quanti),
                                                            sizeof(Record*)));
     if (!posti) return 0;
+    std::fill(posti, posti + quanti, nullptr);
     for (std::int32_t i = 0; i < quanti; ++i) {
         if (i + ANTICIPO < quanti) AnticipaInizio(riferimenti[i + ANTICIPO]);
         Record* record = riferimenti[i];
-        if (record->posizione < 1 || record->posizione > quanti) return 0;
-        posti[record->posizione - 1] = record;
+        std::int32_t dove = record->*posto - 1;
+        if (dove < 0 || dove >= quanti || posti[dove]) return 0;
+        posti[dove] = record;
     }
     std::copy(posti, posti + quanti, riferimenti);
     return 1;
@@ -323,9 +337,8 @@ void OrdinaRiferimenti(Record** riferimenti, std::int32_t quanti, const Passo<Re
     int giaInOrdine = ultimo.riferimenti == riferimenti && ultimo.confronto == passo.confronto;
     ultimo = UltimoPasso<Record>{riferimenti, passo.confronto};
     int noti = rinviati.riferimenti != nullptr;
-    int comeLoStandard = passo.confronto == ConfrontoTotale(riferimenti) && SenzaPari(riferimenti);
-    int fatto = quanti < 2 || giaInOrdine ||
-                (comeLoStandard && RiportaAlloStandard(riferimenti, quanti)) ||
+    std::int32_t Record::*posto = PostoNoto(riferimenti, passo.confronto);
+    int fatto = quanti < 2 || giaInOrdine || (posto && RiportaAlPosto(riferimenti, quanti, posto)) ||
                 (passo.parole == 1
                      ? OrdinaConSommari<Record, 1>(riferimenti, quanti, passo, noti)
                      : OrdinaConSommari<Record, PAROLE_SOMMARIO>(riferimenti, quanti, passo, noti));
@@ -356,7 +369,8 @@ void Ordina(int tipo, void* riferimenti, int chiave, int spareggio, int aggiorna
     // The names are ranked the first time a table sorts by them; from then on
     // the alphabetical and total passes compare numbers.
     if (chiave == CAMPO_NOME && datiTorneo.contaGiocatori > 0 && giocatori[0]->rangoNome == 0)
-        ClassificaNomi(datiTorneo.giocatori, datiTorneo.contaGiocatori);
+        ordiniNoti.nomiDiversi = ClassificaNomi(datiTorneo.giocatori, datiTorneo.contaGiocatori) ==
+                                 datiTorneo.contaGiocatori;
     int nomiClassificati = datiTorneo.contaGiocatori > 0 && giocatori[0]->rangoNome > 0;
     Passo<Giocatore> passo{confronto, RiassuntoPerGiocatori(chiave), spareggio,
                            ParoleDelRiassunto(chiave, nomiClassificati)};
@@ -376,7 +390,7 @@ void LiberaSpazioOrdinamento() {
     postiSquadre = PostiRinviati<Squadra>{};
     ultimoGiocatori = UltimoPasso<Giocatore>{};
     ultimoSquadre = UltimoPasso<Squadra>{};
-    senzaPari = StandardSenzaPari{};
+    ordiniNoti = OrdiniNoti{};
 }
 
 namespace {
@@ -395,13 +409,14 @@ void ScriviPosizioni(Record** riferimenti, std::int32_t quanti) {
 }  // namespace
 
 void ClassificaStandard(Giocatore** rifGiocatori, Squadra** rifSquadre) {
-    senzaPari = StandardSenzaPari{};
+    ordiniNoti.standardGiocatori = ordiniNoti.standardSquadre = 0;
     passoSenzaPari = 0;
     Ordina(TIPO_GIOCATORI, rifGiocatori, CAMPO_TOTALE, 0, 1);
     const int giocatoriSenzaPari = passoSenzaPari;
     passoSenzaPari = 0;
     Ordina(TIPO_SQUADRE, rifSquadre, CAMPO_TOTALE, 0, 1);
-    senzaPari = StandardSenzaPari{giocatoriSenzaPari, passoSenzaPari};
+    ordiniNoti.standardGiocatori = giocatoriSenzaPari;
+    ordiniNoti.standardSquadre = passoSenzaPari;
     ScriviPosizioni(rifGiocatori, datiTorneo.contaGiocatori);
     ScriviPosizioni(rifSquadre, datiTorneo.contaSquadre);
 }

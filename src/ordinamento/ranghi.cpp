@@ -32,13 +32,21 @@ int ConfrontaNomi(const VoceNome& a, const VoceNome& b) {
     if (cognome != 0) return cognome;
     return ConfrontaSenzaMaiuscole(primo->nome, secondo->nome);
 }
+
+// The words in line, as the sort compares them most of the time: they nearly
+// always decide.
+bool VienePrima(const VoceNome& a, const VoceNome& b) {
+    for (int p = 0; p < PAROLE_SOMMARIO; ++p)
+        if (a.parole[p] != b.parole[p]) return a.parole[p] < b.parole[p];
+    return ConfrontaNomi(a, b) < 0;
+}
 }  // namespace
 
-void ClassificaNomi(Giocatore* primo, std::int32_t quanti) {
+std::int32_t ClassificaNomi(Giocatore* primo, std::int32_t quanti) {
     // The pass that asked for the ranks takes the same block afterwards.
     auto* voci = static_cast<VoceNome*>(
         SpazioOrdinamento(static_cast<std::size_t>(quanti), sizeof(VoceNome)));
-    if (!voci) return;
+    if (!voci) return 0;
     std::int32_t i = 0;
     for (Giocatore* g = primo; g && i < quanti; g = g->successivo, ++i) {
         SommarioChiave sommario;
@@ -46,14 +54,14 @@ void ClassificaNomi(Giocatore* primo, std::int32_t quanti) {
         std::copy(sommario.parole, sommario.parole + PAROLE_SOMMARIO, voci[i].parole);
         voci[i].giocatore = reinterpret_cast<std::uintptr_t>(g) | (sommario.intero ? 1 : 0);
     }
-    std::sort(voci, voci + quanti,
-              [](const VoceNome& a, const VoceNome& b) { return ConfrontaNomi(a, b) < 0; });
+    std::sort(voci, voci + quanti, VienePrima);
     // The players come in alphabetical order, all over memory.
     constexpr std::int32_t ANTICIPO = ANTICIPO_LUNGO;
     std::int32_t rango = 0;
     for (std::int32_t i = 0; i < quanti; ++i) {
         if (i + ANTICIPO < quanti) AnticipaScrittura(&GiocatoreDi(voci[i + ANTICIPO])->rangoNome);
-        if (i == 0 || ConfrontaNomi(voci[i - 1], voci[i]) != 0) ++rango;
+        if (i == 0 || VienePrima(voci[i - 1], voci[i])) ++rango;
         GiocatoreDi(voci[i])->rangoNome = rango;
     }
+    return rango;
 }

@@ -102,9 +102,10 @@ TEST_F(Passi, EveryPassIsAStableSortOfTheCurrentOrder) {
     ConfrontaPassiConUnOrdinamentoStabile(giocatori, squadre);
 }
 
-// Every name different, the marks as tied as before: the total chain tells
-// every two records apart, and the total passes give the standard order back.
-TEST_F(Passi, WithoutFullTiesTheTotalPassesGiveTheStandardOrder) {
+// Every name different, the marks as tied as before: the total chain and the
+// names tell every two records apart, and the passes by them give the
+// standard and the alphabetical order back.
+TEST_F(Passi, WithoutFullTiesTheTotalAndNamePassesGiveTheirOwnOrders) {
     for (std::size_t i = 0; i < giocatori.size(); ++i)
         std::snprintf(giocatori[i].nome, LUNG_TESTO + 1, "n%zu", i);
     for (std::size_t i = 0; i < squadre.size(); ++i)
