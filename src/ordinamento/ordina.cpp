@@ -276,6 +276,93 @@ int CiSonoPari(const Voce<Record, PAROLE>* voci, std::int32_t quanti, const Vien
     return 0;
 }
 
+// The values of a key with few of them, each summary whole: a class, a
+// team's city. They are told apart by their words, through a table in which
+// each finds its slot by a scatter of them.
+constexpr int POCHI_VALORI = 256;
+// The slots: twice the values, as many as the top bits of a scatter give.
+constexpr int BIT_POSTI = 9;
+static_assert(2 * POCHI_VALORI == 1 << BIT_POSTI, "twice as many slots as values");
+
+struct PochiValori {
+    std::uint64_t parole[POCHI_VALORI][PAROLE_SOMMARIO];  // of each value, as found
+    std::int32_t quanti[POCHI_VALORI];                    // records of each value
+    std::int16_t posto[2 * POCHI_VALORI];                 // value + 1 in each slot, 0 when free
+    int trovati;
+};
+
+// The number of a value, a new one when it was not found yet; -1 when there
+// are already POCHI_VALORI of them.
+int NumeroDelValore(PochiValori* valori, const std::uint64_t* parole) {
+    std::uint64_t dispersione = parole[0] * 0x9E3779B97F4A7C15ull ^ parole[1] * 0xC2B2AE3D27D4EB4Full ^
+                                parole[2] * 0x165667B19E3779F9ull ^ parole[3] * 0x27D4EB2F165667C5ull;
+    const unsigned primo = static_cast<unsigned>(dispersione >> (64 - BIT_POSTI));
+    for (unsigned i = primo;; i = (i + 1) % (2 * POCHI_VALORI)) {
+        int numero = valori->posto[i] - 1;
+        if (numero < 0) break;
+        if (std::equal(parole, parole + PAROLE_SOMMARIO, valori->parole[numero])) return numero;
+    }
+    if (valori->trovati == POCHI_VALORI) return -1;
+    int numero = valori->trovati++;
+    std::copy(parole, parole + PAROLE_SOMMARIO, valori->parole[numero]);
+    valori->quanti[numero] = 0;
+    for (unsigned i = primo;; i = (i + 1) % (2 * POCHI_VALORI))
+        if (!valori->posto[i]) {
+            valori->posto[i] = static_cast<std::int16_t>(numero + 1);
+            return numero;
+        }
+}
+
+// Where the first record of each value goes: the values in the order of
+// their words, each after the records of the ones before.
+void PrimiPosti(const PochiValori& valori, std::int32_t* primi) {
+    int ordine[POCHI_VALORI];
+    for (int v = 0; v < valori.trovati; ++v) ordine[v] = v;
+    std::sort(ordine, ordine + valori.trovati, [&valori](int a, int b) {
+        return std::lexicographical_compare(valori.parole[a], valori.parole[a] + PAROLE_SOMMARIO,
+                                            valori.parole[b], valori.parole[b] + PAROLE_SOMMARIO);
+    });
+    std::int32_t posto = 0;
+    for (int k = 0; k < valori.trovati; ++k) {
+        primi[ordine[k]] = posto;
+        posto += valori.quanti[ordine[k]];
+    }
+}
+
+// A stable pass by a key with few values: each record's value found once,
+// the records counted by value, and each placed straight after the ones of
+// its value before it. No entries are sorted, and the records need no
+// comparison. Returns 0, changing nothing, when the key has more values, a
+// summary is not whole, the places are not the array's, or there is no room.
+template <typename Record>
+int OrdinaPerPochiValori(Record** riferimenti, std::int32_t quanti, const Passo<Record>& passo,
+                         int noti) {
+    // The room of the entries holds the references in their new order, and
+    // the value of each record.
+    std::size_t n = static_cast<std::size_t>(quanti);
+    auto* blocco = static_cast<unsigned char*>(SpazioOrdinamento(n, sizeof(Record*) + 1));
+    if (!blocco) return 0;
+    auto** nuovi = reinterpret_cast<Record**>(blocco);
+    unsigned char* valoreDi = blocco + n * sizeof(Record*);
+    PochiValori valori{};
+    for (std::int32_t i = 0; i < quanti; ++i) {
+        if (i + ANTICIPO < quanti) AnticipaRecord(riferimenti[i + ANTICIPO]);
+        Record* record = riferimenti[i];
+        if (!noti && record->ordine != i) return 0;
+        SommarioChiave sommario;
+        passo.riassunto(record, &sommario);
+        int numero = sommario.intero ? NumeroDelValore(&valori, sommario.parole) : -1;
+        if (numero < 0) return 0;
+        valoreDi[i] = static_cast<unsigned char>(numero);
+        ++valori.quanti[numero];
+    }
+    std::int32_t primi[POCHI_VALORI];
+    PrimiPosti(valori, primi);
+    for (std::int32_t i = 0; i < quanti; ++i) nuovi[primi[valoreDi[i]]++] = riferimenti[i];
+    std::copy(nuovi, nuovi + quanti, riferimenti);
+    return 1;
+}
+
 // With the tie-break flag set no two records tie, so any correct sort gives
 // the one order the comparison defines: a stable sort of the current order.
 // Returns 0, changing nothing, when there is no room for the summaries.
@@ -339,6 +426,8 @@ void OrdinaRiferimenti(Record** riferimenti, std::int32_t quanti, const Passo<Re
     int noti = rinviati.riferimenti != nullptr;
     std::int32_t Record::*posto = PostoNoto(riferimenti, passo.confronto);
     int fatto = quanti < 2 || giaInOrdine || (posto && RiportaAlPosto(riferimenti, quanti, posto)) ||
+                (passo.parole > 1 && passo.spareggio &&
+                 OrdinaPerPochiValori(riferimenti, quanti, passo, noti)) ||
                 (passo.parole == 1
                      ? OrdinaConSommari<Record, 1>(riferimenti, quanti, passo, noti)
                      : OrdinaConSommari<Record, PAROLE_SOMMARIO>(riferimenti, quanti, passo, noti));

@@ -104,10 +104,13 @@ TEST_F(Passi, EveryPassIsAStableSortOfTheCurrentOrder) {
 
 // Every name different, the marks as tied as before: the total chain and the
 // names tell every two records apart, and the passes by them give the
-// standard and the alphabetical order back.
+// standard and the alphabetical order back. Nearly every class different.
 TEST_F(Passi, WithoutFullTiesTheTotalAndNamePassesGiveTheirOwnOrders) {
-    for (std::size_t i = 0; i < giocatori.size(); ++i)
+    for (std::size_t i = 0; i < giocatori.size(); ++i) {
         std::snprintf(giocatori[i].nome, LUNG_TESTO + 1, "n%zu", i);
+        // More classes than a pass counts one by one, a few of them shared.
+        std::snprintf(giocatori[i].classe, LUNG_CLASSE + 1, "C%zu", i % 290);
+    }
     for (std::size_t i = 0; i < squadre.size(); ++i)
         std::snprintf(squadre[i].nome, LUNG_TESTO + 1, "%c%zu", "abAB"[i % 4], i);
     ConfrontaPassiConUnOrdinamentoStabile(giocatori, squadre);
