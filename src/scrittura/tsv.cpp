@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "piattaforma/numeri.h"
+#include "piattaforma/reale_ottavi.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/scrittori.h"
 
@@ -45,8 +46,13 @@ char* CopiaCella(char* destinazione, const Cella& cella, std::size_t lunghezzaTe
     case CELLA_INTERO: return destinazione + FormattaIntero(destinazione, cella.intero);
     case CELLA_REALE:
     case CELLA_PERCENTUALE: {
-        const char* testo = TestoReale(cella.reale, cella.cifre, &lunghezza);
-        std::memcpy(destinazione, testo, lunghezza);
+        // Marks and most totals need neither the cache nor a conversion.
+        lunghezza = static_cast<std::size_t>(
+            FormattaRealeInOttavi(destinazione, cella.reale, cella.cifre));
+        if (lunghezza == 0) {
+            const char* testo = TestoReale(cella.reale, cella.cifre, &lunghezza);
+            std::memcpy(destinazione, testo, lunghezza);
+        }
         destinazione += lunghezza;
         if (cella.tipo == CELLA_PERCENTUALE) *destinazione++ = '%';
         return destinazione;
