@@ -12,7 +12,7 @@
 #include <utility>
 
 // Below this many entries a comparison sort is quicker than another count.
-constexpr std::ptrdiff_t VOCI_PER_CONFRONTI = 48;
+constexpr std::ptrdiff_t VOCI_PER_CONFRONTI = 16;
 
 // Each entry of a range, its byte counted in `conteggi`, to the range of its
 // byte, the bytes from `bassa` to `alta`: each goes straight to the next free
