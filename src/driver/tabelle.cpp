@@ -19,11 +19,27 @@
 #include "torneo/testo.h"
 
 namespace {
-void RiempiRiferimenti(Giocatore** rifGiocatori, Squadra** rifSquadre) {
+void RiempiRiferimenti(Giocatore** rifGiocatori) {
     std::int32_t i = 0;
     for (Giocatore* g = datiTorneo.giocatori; g; g = g->successivo) rifGiocatori[i++] = g;
-    i = 0;
-    for (Squadra* s = datiTorneo.squadre; s; s = s->successivo) rifSquadre[i++] = s;
+}
+
+// The teams' array is filled and put in standard order the first time
+// something needs it: a run that asks only for player tables never does.
+// Nothing but the teams' own passes touches the teams, so the array comes out
+// as it would have at the start of the run.
+struct SquadreRinviate {
+    Squadra** riferimenti;
+    int classificate;
+};
+SquadreRinviate squadre{};
+
+void ClassificaSquadre() {
+    if (squadre.classificate) return;
+    squadre.classificate = 1;
+    std::int32_t i = 0;
+    for (Squadra* s = datiTorneo.squadre; s; s = s->successivo) squadre.riferimenti[i++] = s;
+    ClassificaStandardSquadre(squadre.riferimenti);
 }
 
 // At most the request's limit of the `quante` rows it has.
@@ -82,7 +98,11 @@ void LeggiEdEsegui(const char* specifica, RichiestaTabella* richiesta, int silen
     LetturaRichiesta lettura;
     IniziaLetturaRichiesta(&lettura, specifica, richiesta, silenzioso);
     PassoRichiesta passo;
-    while (ProssimoPasso(&lettura, &passo)) EseguiPasso(passo, richiesta, argomento);
+    while (ProssimoPasso(&lettura, &passo)) {
+        // The type is read before the first step comes out.
+        if (richiesta->tipo == TIPO_SQUADRE) ClassificaSquadre();
+        EseguiPasso(passo, richiesta, argomento);
+    }
 }
 
 // One table argument; returns 1 when it produced a table.
@@ -107,6 +127,7 @@ int GeneraTabella(const char* argomento, RichiestaTabella* richiesta, ElencoColo
         IntitolaPredefinita(tabella);
         LeggiEdEsegui(tabella->specifica, richiesta, 1, argomento);
     }
+    if (richiesta->tipo == TIPO_SQUADRE) ClassificaSquadre();
     DichiaraContenuto(richiesta->tipo);
     StampaTabella(richiesta, colonne);
     FinisciTabella();
@@ -133,8 +154,9 @@ std::int32_t GeneraTabelle(int quanti, char** argomenti) {
     }
     ElencoColonne colonne;
     ImpostaColonneStandard(&colonne);
-    RiempiRiferimenti(rifGiocatori, rifSquadre);
-    ClassificaStandard(rifGiocatori, rifSquadre);
+    RiempiRiferimenti(rifGiocatori);
+    ClassificaStandardGiocatori(rifGiocatori);
+    squadre = SquadreRinviate{rifSquadre, 0};
 
     RichiestaTabella richiesta{};
     richiesta.rifSquadre = rifSquadre;
@@ -144,9 +166,12 @@ std::int32_t GeneraTabelle(int quanti, char** argomenti) {
     // What separated the places is read from the arrays while they still
     // stand in standard order; without room for it no table is printed, as
     // without room for the arrays.
-    if ((opzioni.spareggi || opzioni.pariMerito) && !CalcolaSpareggi(rifGiocatori, rifSquadre)) {
-        SegnalaMancanzaMemoria();
-        quanti = 0;
+    if (opzioni.spareggi || opzioni.pariMerito) {
+        ClassificaSquadre();
+        if (!CalcolaSpareggi(rifGiocatori, rifSquadre)) {
+            SegnalaMancanzaMemoria();
+            quanti = 0;
+        }
     }
     // Once the output is lost, every further table would be lost with it.
     for (int i = 0; i < quanti && !UscitaPersa(); ++i)
@@ -154,6 +179,7 @@ std::int32_t GeneraTabelle(int quanti, char** argomenti) {
 
     LiberaSpareggi();
     LiberaSpazioOrdinamento();
+    squadre = SquadreRinviate{};
     Libera(rifSquadre);
     Libera(rifGiocatori);
     return prodotte;

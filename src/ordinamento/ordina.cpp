@@ -497,15 +497,28 @@ void ScriviPosizioni(Record** riferimenti, std::int32_t quanti) {
 }
 }  // namespace
 
-void ClassificaStandard(Giocatore** rifGiocatori, Squadra** rifSquadre) {
-    ordiniNoti.standardGiocatori = ordiniNoti.standardSquadre = 0;
+void ClassificaStandardGiocatori(Giocatore** rifGiocatori) {
+    ordiniNoti.standardGiocatori = 0;
     passoSenzaPari = 0;
     Ordina(TIPO_GIOCATORI, rifGiocatori, CAMPO_TOTALE, 0, 1);
-    const int giocatoriSenzaPari = passoSenzaPari;
+    ordiniNoti.standardGiocatori = passoSenzaPari;
+    ScriviPosizioni(rifGiocatori, datiTorneo.contaGiocatori);
+}
+
+void ClassificaStandardSquadre(Squadra** rifSquadre) {
+    // Only the passes over the teams read or move what this pass writes, so
+    // it gives the same order whenever it comes before the first of them;
+    // the tie-break flag a player pass left is the one thing put back.
+    const int spareggio = datiTorneo.spareggioOrdine;
+    ordiniNoti.standardSquadre = 0;
     passoSenzaPari = 0;
     Ordina(TIPO_SQUADRE, rifSquadre, CAMPO_TOTALE, 0, 1);
-    ordiniNoti.standardGiocatori = giocatoriSenzaPari;
     ordiniNoti.standardSquadre = passoSenzaPari;
-    ScriviPosizioni(rifGiocatori, datiTorneo.contaGiocatori);
     ScriviPosizioni(rifSquadre, datiTorneo.contaSquadre);
+    datiTorneo.spareggioOrdine = spareggio;
+}
+
+void ClassificaStandard(Giocatore** rifGiocatori, Squadra** rifSquadre) {
+    ClassificaStandardGiocatori(rifGiocatori);
+    ClassificaStandardSquadre(rifSquadre);
 }

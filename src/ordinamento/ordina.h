@@ -22,5 +22,10 @@ void* SpazioOrdinamento(std::size_t posti, std::size_t dimensione);
 // written.
 void LiberaSpazioOrdinamento();
 
-// The standard ranking: both arrays by total, and the standard positions.
+// The standard ranking of each kind: its array by total, and the standard
+// positions. The teams' may come after any passes over the players, as long
+// as it comes before the first pass over the teams.
+void ClassificaStandardGiocatori(Giocatore** rifGiocatori);
+void ClassificaStandardSquadre(Squadra** rifSquadre);
+// Both, the players first.
 void ClassificaStandard(Giocatore** rifGiocatori, Squadra** rifSquadre);
