@@ -59,4 +59,4 @@ void Riga(TipoRiga, const Cella* celle, int quante) {
 }
 }  // namespace
 
-const Scrittore SCRITTORE_CSV = {Apri, Inizia, Riga, Finisci, Chiudi, 0};
+const Scrittore SCRITTORE_CSV = {Apri, Inizia, Riga, Finisci, Chiudi, 0, nullptr, nullptr};

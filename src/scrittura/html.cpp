@@ -319,4 +319,4 @@ int Chiudi() {
 }
 }  // namespace
 
-const Scrittore SCRITTORE_HTML = {Apri, Inizia, Riga, Finisci, Chiudi, 0};
+const Scrittore SCRITTORE_HTML = {Apri, Inizia, Riga, Finisci, Chiudi, 0, nullptr, nullptr};

@@ -2,6 +2,8 @@
 // receives the calls of the sink as they come; only the sink knows them.
 #pragma once
 
+#include <cstddef>
+
 #include "piattaforma/file_uscita.h"
 #include "scrittura/tabella.h"
 
@@ -17,6 +19,12 @@ struct Scrittore {
     // own writing failed.
     int (*chiudi)();
     int binario;
+    // Only for a writer whose rows are plain lines (the tab-separated one):
+    // room for a row of at most `byte` bytes straight in its output, null
+    // when there is none, and the row's end once written. Null hooks: the
+    // writer takes every row as cells.
+    char* (*riservaRiga)(std::size_t byte);
+    void (*confermaRiga)(const char* fine);
 };
 
 extern const Scrittore SCRITTORE_TSV;

@@ -94,6 +94,12 @@ void ScriviRiga(TipoRiga tipo, const Cella* celle, int quante) {
 
 void FinisciTabella() { scrittore->finisci(); }
 
+char* RiservaRigaDiretta(std::size_t byte) {
+    return scrittore->riservaRiga ? scrittore->riservaRiga(byte) : nullptr;
+}
+
+void ConfermaRigaDiretta(const char* fine) { scrittore->confermaRiga(fine); }
+
 void ScriviTesto(TipoRiga tipo, const char* testo) {
     Cella cella = CellaTesto(testo);
     scrittore->riga(tipo, &cella, 1);

@@ -27,6 +27,8 @@
 // new Scrittore in this folder (see scrittori.h) and a case in ApriScrittura.
 #pragma once
 
+#include <cstddef>
+
 enum TipoCella {
     CELLA_TESTO,        // `testo`, as is
     CELLA_INTERO,       // `intero`
@@ -87,6 +89,17 @@ int ApriScrittura(const DestinazioneScrittura& destinazione);
 void IniziaTabella(const char* nome);
 void ScriviRiga(TipoRiga tipo, const Cella* celle, int quante);
 void FinisciTabella();
+
+// A large table's data rows, written as lines straight into the output where
+// the writer takes lines (the tab-separated one): room for a row of at most
+// `byte` bytes, null when the writer takes only cells or has no room (the row
+// then goes through ScriviRiga), and the row's end once written. The row's
+// bytes are exactly those ScriviRiga would write for its cells.
+char* RiservaRigaDiretta(std::size_t byte);
+void ConfermaRigaDiretta(const char* fine);
+// A real cell's digits as the lines have them ("%.<cifre>g"), at `destinazione`
+// (room for NUMERI_BUFFER bytes); returns the end.
+char* ScriviRealeInRiga(char* destinazione, double valore, int cifre);
 
 // What the rows of the table in hand are (TipoTabella, ordinamento/campi.h),
 // once its request is read and before its header row: the writers that draw

@@ -38,25 +38,16 @@ void RigaPezzoAPezzo(const Cella* celle, int quante) {
 constexpr int CELLE_IN_POSTO = 32;
 
 char* CopiaCella(char* destinazione, const Cella& cella, std::size_t lunghezzaTesto) {
-    std::size_t lunghezza = 0;
     switch (cella.tipo) {
     case CELLA_TESTO:
         std::memcpy(destinazione, cella.testo, lunghezzaTesto);
         return destinazione + lunghezzaTesto;
     case CELLA_INTERO: return destinazione + FormattaIntero(destinazione, cella.intero);
-    case CELLA_REALE:
-    case CELLA_PERCENTUALE: {
-        // Marks and most totals need neither the cache nor a conversion.
-        lunghezza = static_cast<std::size_t>(
-            FormattaRealeInOttavi(destinazione, cella.reale, cella.cifre));
-        if (lunghezza == 0) {
-            const char* testo = TestoReale(cella.reale, cella.cifre, &lunghezza);
-            std::memcpy(destinazione, testo, lunghezza);
-        }
-        destinazione += lunghezza;
-        if (cella.tipo == CELLA_PERCENTUALE) *destinazione++ = '%';
+    case CELLA_REALE: return ScriviRealeInRiga(destinazione, cella.reale, cella.cifre);
+    case CELLA_PERCENTUALE:
+        destinazione = ScriviRealeInRiga(destinazione, cella.reale, cella.cifre);
+        *destinazione++ = '%';
         return destinazione;
-    }
     default: return destinazione;
     }
 }
@@ -84,4 +75,15 @@ void Riga(TipoRiga, const Cella* celle, int quante) {
 }
 }  // namespace
 
-const Scrittore SCRITTORE_TSV = {Apri, Inizia, Riga, Finisci, Chiudi, 0};
+char* ScriviRealeInRiga(char* destinazione, double valore, int cifre) {
+    // Marks and most totals need neither the cache nor a conversion.
+    auto lunghezza = static_cast<std::size_t>(FormattaRealeInOttavi(destinazione, valore, cifre));
+    if (lunghezza == 0) {
+        const char* testo = TestoReale(valore, cifre, &lunghezza);
+        std::memcpy(destinazione, testo, lunghezza);
+    }
+    return destinazione + lunghezza;
+}
+
+const Scrittore SCRITTORE_TSV = {Apri,   Inizia, Riga,          Finisci,
+                                 Chiudi, 0,      RiservaUscita, ConfermaRiservato};

@@ -499,7 +499,7 @@ int Chiudi() {
     return riuscita;
 }
 
-const Scrittore SCRITTORE_XLSX_PRESENTE = {Apri, Inizia, Riga, Finisci, Chiudi, 1};
+const Scrittore SCRITTORE_XLSX_PRESENTE = {Apri, Inizia, Riga, Finisci, Chiudi, 1, nullptr, nullptr};
 }  // namespace
 
 const Scrittore* const SCRITTORE_XLSX = &SCRITTORE_XLSX_PRESENTE;

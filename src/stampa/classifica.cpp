@@ -5,6 +5,7 @@
 #include "ordinamento/campi.h"
 #include "ordinamento/spareggi.h"
 #include "piattaforma/anticipa.h"
+#include "piattaforma/numeri.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/tabella.h"
 
@@ -66,53 +67,78 @@ struct ColonnaPianificata {
     int dallaSquadra;  // a player's value held in its team's record
     std::ptrdiff_t dove;
     const char* testo;
+    std::size_t lunghezza;  // of `testo`
 };
 
 struct PianoRiga {
     ColonnaPianificata colonne[MAX_COLONNE];
     int quante;
+    std::size_t massimo;  // bytes a row's line takes at most
 };
 
 ColonnaPianificata Fissa(const char* testo) {
-    return ColonnaPianificata{COLONNA_FISSA, 0, 0, 0, testo};
+    return ColonnaPianificata{COLONNA_FISSA, 0, 0, 0, testo, std::strlen(testo)};
 }
 
 ColonnaPianificata Pianifica(int codice, const RichiestaTabella* richiesta) {
     const int squadre = richiesta->tipo == TIPO_SQUADRE;
     if (Nascosta(codice, richiesta)) return Fissa("");
     if (codice == CAMPO_NOME && !squadre)
-        return ColonnaPianificata{COLONNA_NOME_COMPOSTO, 0, 0, 0, ""};
-    if (codice == CAMPO_CLASSE && squadre) return ColonnaPianificata{COLONNA_CLASSI, 0, 0, 0, ""};
+        return ColonnaPianificata{COLONNA_NOME_COMPOSTO, 0, 0, 0, "", 0};
+    if (codice == CAMPO_CLASSE && squadre)
+        return ColonnaPianificata{COLONNA_CLASSI, 0, 0, 0, "", 0};
     if (codice == CAMPO_POSIZIONE && richiesta->pariMerito)
-        return ColonnaPianificata{COLONNA_PARI_MERITO, 0, 0, 0, ""};
+        return ColonnaPianificata{COLONNA_PARI_MERITO, 0, 0, 0, "", 0};
     const DefinizioneCampo& campo = DefinizioneDi(codice);
     std::ptrdiff_t dove = squadre ? campo.inSquadra : campo.inGiocatore;
     if (dove == NEL_NESSUNO) {
-        if (codice == CAMPO_NUMERO) return ColonnaPianificata{COLONNA_NUMERO, 0, 0, 0, ""};
+        if (codice == CAMPO_NUMERO) return ColonnaPianificata{COLONNA_NUMERO, 0, 0, 0, "", 0};
         return Fissa(codice == CAMPO_ERRATO ? "????" : "");
     }
     int dallaSquadra = !squadre && campo.delGiocatoreInSquadra;
     switch (campo.valore) {
     case VALORE_REALE:
-        return ColonnaPianificata{COLONNA_REALE, campo.cifre, dallaSquadra, dove, ""};
-    case VALORE_INTERO: return ColonnaPianificata{COLONNA_INTERO, 0, dallaSquadra, dove, ""};
+        return ColonnaPianificata{COLONNA_REALE, campo.cifre, dallaSquadra, dove, "", 0};
+    case VALORE_INTERO: return ColonnaPianificata{COLONNA_INTERO, 0, dallaSquadra, dove, "", 0};
     case VALORE_RIF_TESTO:
-        return ColonnaPianificata{COLONNA_RIF_TESTO, 0, dallaSquadra, dove, ""};
+        return ColonnaPianificata{COLONNA_RIF_TESTO, 0, dallaSquadra, dove, "", 0};
     default: return Fissa("");
+    }
+}
+
+// What a row's line takes at most, cell by cell: a text of the record at most
+// LUNG_TESTO bytes (longer ones, which the reader never makes, send the row
+// through the cells), a number a buffer of its own.
+constexpr std::size_t LUNG_PASSO = 16;  // the name of a tie-break step
+
+std::size_t MassimoColonna(const ColonnaPianificata& colonna) {
+    switch (colonna.genere) {
+    case COLONNA_FISSA: return colonna.lunghezza;
+    case COLONNA_NOME_COMPOSTO: return 2 * LUNG_TESTO + 1;
+    case COLONNA_CLASSI: return LUNG_CLASSI_SQUADRA + 1;  // and the terminator
+    case COLONNA_RIF_TESTO: return LUNG_TESTO;
+    default: return NUMERI_BUFFER;
     }
 }
 
 void PianificaRiga(const RichiestaTabella* richiesta, const ElencoColonne* colonne,
                    PianoRiga* piano) {
     piano->quante = colonne->conteggio;
-    for (int c = 0; c < colonne->conteggio; ++c)
+    piano->massimo = 1 + LUNG_PASSO + 1;  // the tie-break's tab and text, the line feed
+    for (int c = 0; c < colonne->conteggio; ++c) {
         piano->colonne[c] = Pianifica(colonne->codici[c], richiesta);
+        piano->massimo += 1 + MassimoColonna(piano->colonne[c]);
+    }
 }
 
-// A value the column reads in the row's record, or in its player's team.
-Cella CellaDelRecord(const ColonnaPianificata& colonna, const void* record) {
+// Where the column's value stands: in the row's record, or in its player's team.
+const char* ValoreNelRecord(const ColonnaPianificata& colonna, const void* record) {
     if (colonna.dallaSquadra) record = static_cast<const Giocatore*>(record)->squadra;
-    const char* valore = static_cast<const char*>(record) + colonna.dove;
+    return static_cast<const char*>(record) + colonna.dove;
+}
+
+Cella CellaDelRecord(const ColonnaPianificata& colonna, const void* record) {
+    const char* valore = ValoreNelRecord(colonna, record);
     if (colonna.genere == COLONNA_RIF_TESTO) {
         const char* testo;
         std::memcpy(&testo, valore, sizeof testo);
@@ -160,20 +186,103 @@ TABULON_IN_LINEA void AnticipaRiga(const RichiestaTabella* richiesta, std::int32
     if (j + ANTICIPO / 2 < righe) AnticipaRecord(richiesta->rifGiocatori[j + ANTICIPO / 2]->squadra);
 }
 
+// What decided the row's place, for the column after the layout's.
+const char* SpareggioDellaRiga(const RichiestaTabella* richiesta, std::int32_t j) {
+    return richiesta->tipo == TIPO_SQUADRE ? SpareggioSquadra(richiesta->rifSquadre[j])
+                                           : SpareggioGiocatore(richiesta->rifGiocatori[j]);
+}
+
+// A text of at most `massimo` bytes at `destinazione`; null for a longer one.
+char* CopiaTesto(char* destinazione, const char* testo, std::size_t massimo) {
+    std::size_t lunghezza = std::strlen(testo);
+    if (lunghezza > massimo) return nullptr;
+    std::memcpy(destinazione, testo, lunghezza);
+    return destinazione + lunghezza;
+}
+
+char* CopiaNome(char* destinazione, const Giocatore* giocatore, int cognomePrima) {
+    destinazione = CopiaTesto(destinazione, cognomePrima ? giocatore->cognome : giocatore->nome,
+                              LUNG_TESTO);
+    if (!destinazione) return nullptr;
+    *destinazione++ = ' ';
+    return CopiaTesto(destinazione, cognomePrima ? giocatore->nome : giocatore->cognome,
+                      LUNG_TESTO);
+}
+
+char* CopiaDelRecord(char* destinazione, const ColonnaPianificata& colonna, const void* record) {
+    const char* valore = ValoreNelRecord(colonna, record);
+    if (colonna.genere == COLONNA_RIF_TESTO) {
+        const char* testo;
+        std::memcpy(&testo, valore, sizeof testo);
+        return CopiaTesto(destinazione, testo, LUNG_TESTO);
+    }
+    if (colonna.genere == COLONNA_REALE) {
+        double numero;
+        std::memcpy(&numero, valore, sizeof numero);
+        return ScriviRealeInRiga(destinazione, numero, colonna.cifre);
+    }
+    std::int32_t intero;
+    std::memcpy(&intero, valore, sizeof intero);
+    return destinazione + FormattaIntero(destinazione, intero);
+}
+
+// The cell's bytes in the row's line; null when they do not fit its bound.
+char* CopiaPianificata(char* destinazione, const ColonnaPianificata& colonna, const void* record,
+                       const RichiestaTabella* richiesta, std::int32_t numero) {
+    const auto* giocatore = static_cast<const Giocatore*>(record);
+    const auto* squadra = static_cast<const Squadra*>(record);
+    switch (colonna.genere) {
+    case COLONNA_FISSA:
+        std::memcpy(destinazione, colonna.testo, colonna.lunghezza);
+        return destinazione + colonna.lunghezza;
+    case COLONNA_NUMERO: return destinazione + FormattaIntero(destinazione, numero);
+    case COLONNA_NOME_COMPOSTO: return CopiaNome(destinazione, giocatore, richiesta->cognomePrima);
+    case COLONNA_CLASSI:
+        ElencoClassiSquadra(squadra, destinazione);
+        return destinazione + std::strlen(destinazione);
+    case COLONNA_PARI_MERITO:
+        return destinazione + FormattaIntero(destinazione,
+                                             richiesta->tipo == TIPO_SQUADRE
+                                                 ? PosizionePariMeritoSquadra(squadra)
+                                                 : PosizionePariMeritoGiocatore(giocatore));
+    default: return CopiaDelRecord(destinazione, colonna, record);
+    }
+}
+
+// Most rows of a large table are written as a line straight into the output,
+// one pass from the plan and the record: 0 when the writer takes only cells
+// or a text is longer than its bound, and the row is still to be written.
+int ScriviRigaDiretta(const RichiestaTabella* richiesta, const void* record, std::int32_t j,
+                      const PianoRiga& piano) {
+    char* fine = RiservaRigaDiretta(piano.massimo);
+    if (!fine) return 0;
+    for (int c = 0; c < piano.quante && fine; ++c) {
+        if (c > 0) *fine++ = '\t';
+        fine = CopiaPianificata(fine, piano.colonne[c], record, richiesta, j + 1);
+    }
+    if (fine && richiesta->colonnaSpareggi) {
+        if (piano.quante > 0) *fine++ = '\t';
+        fine = CopiaTesto(fine, SpareggioDellaRiga(richiesta, j), LUNG_PASSO);
+    }
+    if (!fine) return 0;
+    *fine++ = '\n';
+    ConfermaRigaDiretta(fine);
+    return 1;
+}
+
 void StampaRigaClassifica(const RichiestaTabella* richiesta, std::int32_t j,
                           const PianoRiga& piano) {
-    Cella celle[MAX_CELLE];
-    TestiRiga testi;
     const void* record = richiesta->tipo == TIPO_SQUADRE
                              ? static_cast<const void*>(richiesta->rifSquadre[j])
                              : static_cast<const void*>(richiesta->rifGiocatori[j]);
+    if (ScriviRigaDiretta(richiesta, record, j, piano)) return;
+    Cella celle[MAX_CELLE];
+    TestiRiga testi;
     int quante = 0;
     for (; quante < piano.quante; ++quante)
         celle[quante] = CellaPianificata(piano.colonne[quante], record, richiesta, j + 1, &testi);
     if (richiesta->colonnaSpareggi)
-        celle[quante++] = CellaTesto(richiesta->tipo == TIPO_SQUADRE
-                                         ? SpareggioSquadra(richiesta->rifSquadre[j])
-                                         : SpareggioGiocatore(richiesta->rifGiocatori[j]));
+        celle[quante++] = CellaTesto(SpareggioDellaRiga(richiesta, j));
     ScriviRiga(RIGA_DATI, celle, quante);
 }
 
