@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include "piattaforma/percorsi.h"
 
 namespace {
@@ -31,6 +35,19 @@ int RiempiBlocco(FileTesto* file) {
     return 1;
 }
 
+// Only the record blocks ask for the size, to choose huge pages from the start,
+// and Windows has none: there it stays unknown.
+long long DimensioneDi(std::FILE* flusso) {
+#if defined(_WIN32)
+    (void)flusso;
+    return -1;
+#else
+    struct stat stato;
+    if (fstat(fileno(flusso), &stato) != 0 || !S_ISREG(stato.st_mode)) return -1;
+    return static_cast<long long>(stato.st_size);
+#endif
+}
+
 void SaltaSegnoOrdineByte(FileTesto* file) {
     if (file->riempiti >= 3 && file->blocco[0] == 0xEF && file->blocco[1] == 0xBB &&
         file->blocco[2] == 0xBF)
@@ -47,7 +64,9 @@ int ApriFileTesto(FileTesto* file, const char* nome) {
     file->ctrlZ = 0;
     file->dopoCtrlZ = 0;
     file->blocchiLetti = 0;
+    file->dimensione = -1;
     if (!file->flusso) return 0;
+    file->dimensione = DimensioneDi(file->flusso);
     RiempiBlocco(file);
     if (file->errore) {
         ChiudiFileTesto(file);

@@ -21,6 +21,9 @@ struct FileTesto {
     std::size_t dopoCtrlZ;  // where the block goes on after that Ctrl-Z
     int errore;  // a read failed
     long blocchiLetti;
+    // Bytes of the file when the system knows them (a regular file); -1 for a
+    // pipe, a terminal, or where the size is not asked for.
+    long long dimensione;
 };
 
 // Opens the file and reads its first block. Returns 1 on success; 0 when the

@@ -30,9 +30,9 @@ std::size_t ByteDelBlocco(const BlocchiRecord* blocchi, std::int32_t record) {
 // the few records beyond the first.
 std::int32_t RecordDelProssimo(const BlocchiRecord* blocchi) {
     if (recordPerBloccoFisso > 0) return recordPerBloccoFisso;
-    if (blocchi->recordUltimo == 0) return RECORD_PER_BLOCCO;
+    if (blocchi->recordUltimo == 0 && !blocchi->grandiSubito) return RECORD_PER_BLOCCO;
     std::int32_t doppio = 2 * blocchi->recordUltimo;
-    if (MARGINE_BLOCCO + ByteDelBlocco(blocchi, doppio) <= BLOCCO_GRANDE / 2) return doppio;
+    if (doppio > 0 && MARGINE_BLOCCO + ByteDelBlocco(blocchi, doppio) <= BLOCCO_GRANDE / 2) return doppio;
     return static_cast<std::int32_t>(
         (BYTE_BLOCCO_MASSIMO - MARGINE_BLOCCO - ByteDelBlocco(blocchi, 0)) / blocchi->dimensione);
 }
@@ -74,5 +74,7 @@ void LiberaBlocchi(BlocchiRecord* blocchi) {
     blocchi->liberiUltimo = 0;
     blocchi->recordUltimo = 0;
 }
+
+void ImpostaBlocchiGrandiSubito(BlocchiRecord* blocchi, int grandi) { blocchi->grandiSubito = grandi; }
 
 void ImpostaRecordPerBlocco(std::int32_t quanti) { recordPerBloccoFisso = quanti > 0 ? quanti : 0; }

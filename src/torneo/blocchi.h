@@ -26,6 +26,8 @@ struct BlocchiRecord {
     std::size_t byteLiberi;         // still free in the newest block
     std::int32_t liberiUltimo;      // records the newest block may still give
     std::int32_t recordUltimo;      // records the newest block was made for
+    // Many records are coming: the first block is already of the largest size.
+    int grandiSubito;
 };
 
 constexpr std::int32_t RECORD_PER_BLOCCO = 256;
@@ -39,6 +41,9 @@ constexpr std::size_t BYTE_BLOCCO_MASSIMO = BLOCCO_GRANDE;
 void* NuovoRecord(BlocchiRecord* blocchi);
 // The same for a record of `byte` bytes, a multiple of the alignment.
 void* NuovoRecordDi(BlocchiRecord* blocchi, std::size_t byte);
+// Whether the blocks to come start at the largest size (a large file) or
+// small (see RECORD_PER_BLOCCO).
+void ImpostaBlocchiGrandiSubito(BlocchiRecord* blocchi, int grandi);
 // Gives back every block and every record in them.
 void LiberaBlocchi(BlocchiRecord* blocchi);
 

@@ -419,6 +419,7 @@ int LeggiDatiCon(FileTesto* file, Diagnostica* diagnostica) {
     datiTorneo.contaGiocatori = 0;
     StatoLettura stato{};
     stato.diagnostica = diagnostica;
+    PrevediRecord(file->dimensione);
 
     while (LeggiLineaTesto(file, stato.linea, CAPACITA_LINEA) > 0) {
         ++stato.numeroLinea;

@@ -21,11 +21,13 @@ BlocchiRecord blocchiSquadre{BYTE_SQUADRA_TIPICA,
                              nullptr,
                              0,
                              0,
+                             0,
                              0};
 BlocchiRecord blocchiGiocatori{BYTE_GIOCATORE_TIPICO,
                                ByteDelRecord(sizeof(Giocatore), sizeof(GiocatoreLetto::testi)),
                                RIGA_CACHE,
                                nullptr,
+                               0,
                                0,
                                0,
                                0};
@@ -54,6 +56,16 @@ Record* NuovoRecordDa(BlocchiRecord* blocchi, const Letto* letto,
     return record;
 }
 }  // namespace
+
+void PrevediRecord(long long byteFile) {
+    // From about 11,000 players on, the records fill more than the small
+    // blocks would hold before the first huge page, and each small page costs
+    // a fault of its own: going straight to huge pages spares hundreds. A
+    // small file keeps the small blocks, which a huge page would dwarf.
+    const int grandi = byteFile >= BYTE_FILE_GRANDE;
+    ImpostaBlocchiGrandiSubito(&blocchiGiocatori, grandi);
+    ImpostaBlocchiGrandiSubito(&blocchiSquadre, grandi);
+}
 
 Squadra* NuovaSquadra(const SquadraLetta* letto) {
     return NuovoRecordDa(&blocchiSquadre, letto, TESTI_SQUADRA);

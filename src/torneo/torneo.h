@@ -117,3 +117,7 @@ Giocatore* NuovoGiocatore(const GiocatoreLetto* letto);
 
 // Frees every record, empties both lists and zeroes the counts.
 void LiberaDati();
+// Sizes the record blocks for a results file of `byteFile` bytes (-1: not
+// known, as for a pipe), before its first record is taken.
+constexpr long long BYTE_FILE_GRANDE = 1 << 20;
+void PrevediRecord(long long byteFile);
