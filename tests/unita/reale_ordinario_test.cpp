@@ -11,37 +11,15 @@
 #include <random>
 #include <string>
 
+#include "confronto_reali.h"
 #include "piattaforma/numeri.h"
 
 namespace {
 
-struct Conteggio {
-    long accettati = 0;
-    long difetti = 0;
-};
+using Conteggio = EsitoConfronti;
 
-// Confronta e dice se la via breve ha accettato il valore.
 bool Confronta(Conteggio& c, double v, int cifre) {
-    char buf[NUMERI_BUFFER];
-    std::memset(buf, 'x', sizeof buf);
-    const int lunghezza = FormattaRealeOrdinario(buf, v, cifre);
-    if (lunghezza == 0) return false;
-    ++c.accettati;
-    char atteso[64];
-    const int lunghezzaAttesa = std::snprintf(atteso, sizeof atteso, "%.*g", cifre, v);
-    if (lunghezza == lunghezzaAttesa &&
-        std::memcmp(buf, atteso, static_cast<std::size_t>(lunghezza) + 1) == 0)
-        return true;
-    if (++c.difetti <= 10) {
-        char valore[64];
-        std::snprintf(valore, sizeof valore, "%a", v);
-        ADD_FAILURE() << "%." << cifre << "g di " << valore << ": atteso \"" << atteso
-                      << "\", ottenuto \""
-                      << std::string(buf, static_cast<std::size_t>(
-                                              lunghezza > 0 && lunghezza < NUMERI_BUFFER ? lunghezza : 0))
-                      << "\"";
-    }
-    return true;
+    return ConfrontaConPrintf(FormattaRealeOrdinario, c, v, cifre, false);
 }
 
 void ConfrontaOgniPrecisione(Conteggio& c, double v) {

@@ -12,38 +12,16 @@
 #include <random>
 #include <string>
 
+#include "confronto_reali.h"
 #include "piattaforma/numeri.h"
 
 namespace {
 
-struct Esito {
-    long accettati = 0;
-    long difetti = 0;
-};
+using Esito = EsitoConfronti;
 
 // Checks one value; true when the formatter took it.
 bool Confronta(Esito& esito, double v, int cifre) {
-    char buf[NUMERI_BUFFER];
-    std::memset(buf, 'x', sizeof buf);
-    const int lunghezza = FormattaRealeInOttavi(buf, v, cifre);
-    if (lunghezza == 0) {
-        if (buf[0] != 'x' && ++esito.difetti <= 10) ADD_FAILURE() << "wrote while refusing " << v;
-        return false;
-    }
-    ++esito.accettati;
-    char atteso[64];
-    const int lunghezzaAttesa = std::snprintf(atteso, sizeof atteso, "%.*g", cifre, v);
-    if (lunghezza == lunghezzaAttesa &&
-        std::memcmp(buf, atteso, static_cast<std::size_t>(lunghezza) + 1) == 0)
-        return true;
-    if (++esito.difetti <= 10) {
-        ADD_FAILURE() << "%." << cifre << "g of " << v << ": expected \"" << atteso << "\", got \""
-                      << std::string(buf, lunghezza > 0 && lunghezza < NUMERI_BUFFER
-                                              ? static_cast<std::size_t>(lunghezza)
-                                              : 0)
-                      << "\"";
-    }
-    return true;
+    return ConfrontaConPrintf(FormattaRealeInOttavi, esito, v, cifre, true);
 }
 
 // The digits a whole number of eighths shows written without an exponent,
