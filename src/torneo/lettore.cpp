@@ -2,11 +2,16 @@
 
 #include <cstring>
 
+#include "piattaforma/parole_linea.h"
 #include "piattaforma/scansione.h"
 #include "torneo/testo.h"
 
 namespace {
+int letturaRapida = 1;
 constexpr int CAPACITA_LINEA = 256;
+// The quick path reads LINEA_RAPIDA bytes from a line's start (after a team
+// line's "*"), and a word's 48 from any of them.
+static_assert(CAPACITA_LINEA >= 1 + LINEA_RAPIDA + 48, "room for the quick path's reads");
 
 struct Somme {
     double parziali;
@@ -138,6 +143,35 @@ char* TestoDopo(char* testo) {
     return dopo;
 }
 
+// Copies the word `campo` of the line to `testo` as the names are kept, and
+// gives where the next text starts, empty.
+char* CopiaNomeRapido(char* testo, const char* linea, const CampiLinea& campi, int campo) {
+    CopiaParolaMappata(testo, linea + campi.inizio[campo], campi.lunghezza[campo], 0);
+    char* dopo = testo + campi.lunghezza[campo] + 1;
+    *dopo = '\0';
+    return dopo;
+}
+
+// The usual team line, after its "*", its words found at once: three to five
+// words, the texts within their room, the advancement plain. -1 for any
+// other line, which the scanner reads a byte at a time.
+int LeggiCampiSquadraRapidi(const char* cursore, SquadraLetta* letto) {
+    CampiLinea campi;
+    if (!letturaRapida || !DividiInCampi(cursore, &campi) || campi.quanti < 3) return -1;
+    const int letti = campi.quanti < 5 ? campi.quanti : 5;
+    for (int i = 0; i < letti; ++i)
+        if (i != 2 && campi.lunghezza[i] > LUNG_TESTO) return -1;
+    Squadra* q = &letto->numeri;
+    if (!InteroDellaParola(cursore + campi.inizio[2], campi.lunghezza[2], &q->avanzamento))
+        return -1;
+    q->nome = letto->testi;
+    q->provenienza = CopiaNomeRapido(q->nome, cursore, campi, 0);
+    q->master = q->aiutomaster = CopiaNomeRapido(q->provenienza, cursore, campi, 1);
+    if (letti > 3) q->aiutomaster = CopiaNomeRapido(q->master, cursore, campi, 3);
+    if (letti > 4) CopiaNomeRapido(q->aiutomaster, cursore, campi, 4);
+    return letti;
+}
+
 // The number of fields read from the start of a team line, after its "*".
 // A field the line lacks stays empty, as does every text after it.
 int LeggiCampiSquadra(const char* cursore, SquadraLetta* letto) {
@@ -178,6 +212,37 @@ struct TabelleGiocatore {
 };
 constexpr TabelleGiocatore COME_ACCETTATO = {&PAROLA_NOME, &PAROLA_CLASSE};
 constexpr TabelleGiocatore COME_SCRITTO = {&PAROLA_IDENTICA, &PAROLA_IDENTICA};
+
+// The usual accepted player line, its words found at once: six or seven
+// words, the texts within their room, the numbers plain. -1 for any other
+// line, which the scanner reads a byte at a time.
+int LeggiCampiGiocatoreRapidi(const char* linea, GiocatoreLetto* letto) {
+    CampiLinea campi;
+    if (!letturaRapida || !DividiInCampi(linea, &campi) || campi.quanti < 6) return -1;
+    const std::uint8_t* inizio = campi.inizio;
+    const std::uint8_t* lunghezza = campi.lunghezza;
+    if (lunghezza[0] > LUNG_TESTO || lunghezza[1] > LUNG_TESTO || lunghezza[5] > LUNG_CLASSE)
+        return -1;
+    double voti[3];
+    for (int i = 0; i < 3; ++i)
+        if (!RealeDellaParola(linea + inizio[2 + i], lunghezza[2 + i], &voti[i])) return -1;
+    std::int32_t avanzamento = 0;
+    const int letti = campi.quanti > 6 ? 7 : 6;
+    if (letti == 7 && !InteroDellaParola(linea + inizio[6], lunghezza[6], &avanzamento)) return -1;
+
+    Giocatore* g = &letto->numeri;
+    g->interpretazione = voti[0];
+    g->qualita = voti[1];
+    g->comportamento = voti[2];
+    if (letti == 7) g->avanzamento = avanzamento;
+    g->cognome = letto->testi;
+    CopiaParolaMappata(g->cognome, linea + inizio[0], lunghezza[0], 0);
+    g->nome = g->cognome + lunghezza[0] + 1;
+    CopiaParolaMappata(g->nome, linea + inizio[1], lunghezza[1], 0);
+    g->classe = g->nome + lunghezza[1] + 1;
+    CopiaParolaMappata(g->classe, linea + inizio[5], lunghezza[5], 1);
+    return letti;
+}
 
 // A field the line lacks stays empty, as does every text after it.
 int LeggiCampiGiocatore(const char* cursore, GiocatoreLetto* letto, const TabelleGiocatore& come) {
@@ -286,7 +351,8 @@ int LeggiLineaSquadra(StatoLettura& stato) {
     // Numbers the line lacks stay zero, as with a player line.
     SquadraLetta letto;
     letto.numeri = Squadra{};
-    const int campi = LeggiCampiSquadra(stato.linea + 1, &letto);
+    int campi = LeggiCampiSquadraRapidi(stato.linea + 1, &letto);
+    if (campi < 0) campi = LeggiCampiSquadra(stato.linea + 1, &letto);
     CompletaMaster(&letto, campi);
     Squadra* squadra = NuovaSquadra(&letto);
     if (!squadra) return ErroreMemoria(stato);
@@ -361,7 +427,8 @@ int LeggiLineaGiocatore(StatoLettura& stato) {
     // the texts is read no further than they go.
     GiocatoreLetto letto;
     letto.numeri = Giocatore{};
-    const int campi = LeggiCampiGiocatore(stato.linea, &letto, COME_ACCETTATO);
+    int campi = LeggiCampiGiocatoreRapidi(stato.linea, &letto);
+    if (campi < 0) campi = LeggiCampiGiocatore(stato.linea, &letto, COME_ACCETTATO);
     Giocatore* giocatore = NuovoGiocatore(&letto);
     if (!giocatore) return ErroreMemoria(stato);
     giocatore->successivo = datiTorneo.giocatori;
@@ -442,3 +509,5 @@ int ChiudiSquadra(Squadra* squadra, double sommaParziali, double sommaInterpreta
     int continua;
     return ChiudiSquadraCon(stato, squadra, somme, &continua);
 }
+
+void ImpostaLetturaRapida(int attiva) { letturaRapida = attiva; }

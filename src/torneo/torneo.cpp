@@ -16,7 +16,7 @@ constexpr std::size_t ByteDelRecord(std::size_t numeri, std::size_t testi) {
 }
 
 BlocchiRecord blocchiSquadre{BYTE_SQUADRA_TIPICA,
-                             ByteDelRecord(sizeof(Squadra), sizeof(SquadraLetta::testi)),
+                             ByteDelRecord(sizeof(Squadra), BYTE_TESTI_SQUADRA),
                              RIGA_CACHE,
                              nullptr,
                              0,
@@ -24,7 +24,7 @@ BlocchiRecord blocchiSquadre{BYTE_SQUADRA_TIPICA,
                              0,
                              0};
 BlocchiRecord blocchiGiocatori{BYTE_GIOCATORE_TIPICO,
-                               ByteDelRecord(sizeof(Giocatore), sizeof(GiocatoreLetto::testi)),
+                               ByteDelRecord(sizeof(Giocatore), BYTE_TESTI_GIOCATORE),
                                RIGA_CACHE,
                                nullptr,
                                0,

@@ -87,15 +87,20 @@ struct ByteDaAnticipare<Giocatore> {
 // before the record that keeps them is taken at their length: the texts one
 // after the other, each ended by its '\0', as the record keeps them, and the
 // numbers' text pointers into `testi`.
+constexpr int BYTE_TESTI_GIOCATORE = 2 * (LUNG_TESTO + 1) + LUNG_CLASSE + 1;
+// The reader's quick copy moves a word sixteen bytes at a time, and may write
+// past the end of the last text by that much.
+constexpr int MARGINE_COPIA_TESTI = 16;
 struct GiocatoreLetto {
     Giocatore numeri;
-    char testi[2 * (LUNG_TESTO + 1) + LUNG_CLASSE + 1];
+    char testi[BYTE_TESTI_GIOCATORE + MARGINE_COPIA_TESTI];
 };
 
 // A team line's fields as the reader scans them, kept as a player line's are.
+constexpr int BYTE_TESTI_SQUADRA = 4 * (LUNG_TESTO + 1);
 struct SquadraLetta {
     Squadra numeri;
-    char testi[4 * (LUNG_TESTO + 1)];
+    char testi[BYTE_TESTI_SQUADRA + MARGINE_COPIA_TESTI];
 };
 
 struct DatiTorneo {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -275,4 +276,97 @@ TEST(Lettore, TeamsTextsAreKeptAtTheirLengthInTheirOwnRoom) {
         VerificaTestiSquadre(perBlocco);
     }
 }
+
+// The reader takes a quick path for the usual lines and leaves the others to
+// the field scanner: on every kind of line, the records and the diagnoses
+// must be those of the scanner alone.
+std::string UnaParola(std::mt19937& caso) {
+    static const char* const NUMERI[] = {"15",  "12.5", "3.25", ".5",  "5.",  "007",   "0",
+                                         "20",  "1e3",  "-3",   "+2",  "1.2.3", "15abc", "3.14159265",
+                                         "123456789", "99999999", "12,5", ".", "-", "4",
+                                         "18.75", "1.125", "12.3456", "9.3"};
+    static const char* const TESTI[] = {"Rossi", "De_Luca", "mago", "Cavaliere_Nero", "x",
+                                        "Zz9",   "a.b",     "5",    "\xc3\xa8", "`{@[~", "\xff\x80"};
+    switch (caso() % 4) {
+    case 0: return NUMERI[caso() % (sizeof NUMERI / sizeof *NUMERI)];
+    case 1: return std::string(caso() % 48 + 1, static_cast<char>('a' + caso() % 26));
+    default: return TESTI[caso() % (sizeof TESTI / sizeof *TESTI)];
+    }
+}
+
+std::string UnaLinea(std::mt19937& caso) {
+    static const char* const BIANCHI[] = {" ", "  ", "       ", "\t", " \t ", "\v", "\f"};
+    std::string linea = caso() % 8 == 0 ? "*" : "";
+    if (caso() % 6 == 0) linea += BIANCHI[caso() % 7];
+    const int parole = static_cast<int>(caso() % 10);
+    for (int i = 0; i < parole; ++i) {
+        if (i > 0) linea += BIANCHI[caso() % 7];
+        linea += UnaParola(caso);
+    }
+    if (caso() % 5 == 0) linea += BIANCHI[caso() % 7];
+    if (caso() % 40 == 0) linea.insert(caso() % (linea.size() + 1), 1, '\0');
+    if (caso() % 30 == 0) linea += std::string(100, ' ') + "7";
+    return linea + "\n";
+}
+
+// Every record as text, numbers to the last bit, in the order of the lists.
+std::vector<std::string> Istantanea() {
+    std::vector<std::string> righe;
+    char numeri[256];
+    for (const Squadra* q = datiTorneo.squadre; q; q = q->successivo) {
+        std::snprintf(numeri, sizeof numeri, "%d %d %a %a", q->numGiocatori, q->avanzamento,
+                      q->totale, q->mediaQualita);
+        righe.push_back(std::string("*") + q->nome + "|" + q->provenienza + "|" + q->master + "|" +
+                        q->aiutomaster + "|" + numeri);
+    }
+    for (const Giocatore* g = datiTorneo.giocatori; g; g = g->successivo) {
+        std::snprintf(numeri, sizeof numeri, "%a %a %a %d %a", g->interpretazione, g->qualita,
+                      g->comportamento, g->avanzamento, g->totale);
+        righe.push_back(std::string(g->cognome) + "|" + g->nome + "|" + g->classe + "|" + numeri);
+    }
+    return righe;
+}
+
+struct LettoTutto {
+    Letto letto;
+    std::vector<std::string> record;
+};
+
+LettoTutto LeggiTutto(const std::string& contenuto, int rapida) {
+    ImpostaLetturaRapida(rapida);
+    const std::string percorso = testing::TempDir() + "lettore_rapida.txt";
+    std::FILE* f = std::fopen(percorso.c_str(), "wb");
+    std::fwrite(contenuto.data(), 1, contenuto.size(), f);
+    std::fclose(f);
+    static FileTesto file;
+    Raccolta raccolta{{Raccogli, nullptr}, {}, 0};
+    EXPECT_TRUE(ApriFileTesto(&file, percorso.c_str()));
+    LettoTutto tutto;
+    tutto.letto.esito = LeggiDatiCon(&file, &raccolta.base);
+    ChiudiFileTesto(&file);
+    tutto.record = Istantanea();
+    LiberaDati();
+    std::remove(percorso.c_str());
+    tutto.letto.voci = raccolta.voci;
+    ImpostaLetturaRapida(1);
+    return tutto;
+}
+
+TEST(Lettore, TheQuickPathReadsEveryLineAsTheScannerDoes) {
+    std::mt19937 caso(17);
+    for (int prova = 0; prova < 40; ++prova) {
+        std::string contenuto = "*Draghi Roma 12 Anna_Neri Ugo\n";
+        for (int i = 0; i < 300; ++i)
+            contenuto += caso() % 3 ? "Rossi Mario 15 12.5 4 mago 7\n" : UnaLinea(caso);
+        const LettoTutto rapida = LeggiTutto(contenuto, 1), lenta = LeggiTutto(contenuto, 0);
+        EXPECT_EQ(rapida.letto.esito, lenta.letto.esito);
+        EXPECT_EQ(rapida.record, lenta.record) << contenuto;
+        ASSERT_EQ(rapida.letto.voci.size(), lenta.letto.voci.size());
+        for (std::size_t k = 0; k < rapida.letto.voci.size(); ++k) {
+            EXPECT_EQ(rapida.letto.voci[k].linea, lenta.letto.voci[k].linea);
+            EXPECT_EQ(rapida.letto.voci[k].testo, lenta.letto.voci[k].testo);
+        }
+    }
+}
 }  // namespace
+
