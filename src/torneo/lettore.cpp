@@ -241,6 +241,7 @@ int LeggiCampiGiocatoreRapidi(const char* linea, GiocatoreLetto* letto) {
     CopiaParolaMappata(g->nome, linea + inizio[1], lunghezza[1], 0);
     g->classe = g->nome + lunghezza[1] + 1;
     CopiaParolaMappata(g->classe, linea + inizio[5], lunghezza[5], 1);
+    letto->byteTesti = static_cast<int>(g->classe + lunghezza[5] + 1 - letto->testi);
     return letti;
 }
 
@@ -427,6 +428,7 @@ int LeggiLineaGiocatore(StatoLettura& stato) {
     // the texts is read no further than they go.
     GiocatoreLetto letto;
     letto.numeri = Giocatore{};
+    letto.byteTesti = 0;
     int campi = LeggiCampiGiocatoreRapidi(stato.linea, &letto);
     if (campi < 0) campi = LeggiCampiGiocatore(stato.linea, &letto, COME_ACCETTATO);
     Giocatore* giocatore = NuovoGiocatore(&letto);

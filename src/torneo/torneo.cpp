@@ -37,15 +37,18 @@ char* Squadra::*const TESTI_SQUADRA[] = {&Squadra::nome, &Squadra::provenienza, 
 char* Giocatore::*const TESTI_GIOCATORE[] = {&Giocatore::cognome, &Giocatore::nome,
                                              &Giocatore::classe};
 
-// The record of `letto`, whose texts stand in `testi` in the order of the
+// The bytes of `letto`'s texts, which stand in `testi` in the order of the
 // list, the last ending them all.
 template <typename Record, typename Letto, std::size_t N>
-Record* NuovoRecordDa(BlocchiRecord* blocchi, const Letto* letto,
+std::size_t ByteDeiTesti(const Letto* letto, char* Record::*const (&testi)[N]) {
+    const char* ultimo = letto->numeri.*testi[N - 1];
+    return static_cast<std::size_t>(ultimo + std::strlen(ultimo) + 1 - letto->testi);
+}
+
+template <typename Record, typename Letto, std::size_t N>
+Record* NuovoRecordDa(BlocchiRecord* blocchi, const Letto* letto, std::size_t lunghezza,
                       char* Record::*const (&testi)[N]) {
     const Record& numeri = letto->numeri;
-    const char* ultimo = numeri.*testi[N - 1];
-    const char* fine = ultimo + std::strlen(ultimo) + 1;
-    const auto lunghezza = static_cast<std::size_t>(fine - letto->testi);
     auto* record =
         static_cast<Record*>(NuovoRecordDi(blocchi, ByteDelRecord(sizeof(Record), lunghezza)));
     if (!record) return nullptr;
@@ -68,11 +71,13 @@ void PrevediRecord(long long byteFile) {
 }
 
 Squadra* NuovaSquadra(const SquadraLetta* letto) {
-    return NuovoRecordDa(&blocchiSquadre, letto, TESTI_SQUADRA);
+    return NuovoRecordDa(&blocchiSquadre, letto, ByteDeiTesti(letto, TESTI_SQUADRA), TESTI_SQUADRA);
 }
 
 Giocatore* NuovoGiocatore(const GiocatoreLetto* letto) {
-    return NuovoRecordDa(&blocchiGiocatori, letto, TESTI_GIOCATORE);
+    const std::size_t byte = letto->byteTesti > 0 ? static_cast<std::size_t>(letto->byteTesti)
+                                                  : ByteDeiTesti(letto, TESTI_GIOCATORE);
+    return NuovoRecordDa(&blocchiGiocatori, letto, byte, TESTI_GIOCATORE);
 }
 
 void LiberaDati() {

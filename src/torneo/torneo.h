@@ -94,6 +94,9 @@ constexpr int MARGINE_COPIA_TESTI = 16;
 struct GiocatoreLetto {
     Giocatore numeri;
     char testi[BYTE_TESTI_GIOCATORE + MARGINE_COPIA_TESTI];
+    // The bytes of the texts with their '\0's, when the reading knows them;
+    // 0: up to the end of the class.
+    int byteTesti;
 };
 
 // A team line's fields as the reader scans them, kept as a player line's are.
