@@ -13,9 +13,46 @@ constexpr double OTTAVI_MASSIMI = 16384 * OTTAVI_PER_UNITA;
 constexpr char DECIMALI[8][4] = {"", "125", "25", "375", "5", "625", "75", "875"};
 constexpr int CIFRE_DECIMALI[8] = {0, 3, 2, 3, 1, 3, 2, 3};
 
-int CifreIntere(std::uint32_t intero) {
+constexpr int CifreIntere(std::uint32_t intero) {
     return intero < 10 ? 1 : intero < 100 ? 2 : intero < 1000 ? 3 : intero < 10000 ? 4 : 5;
 }
+
+// The texts of the eighths below 128, which take nearly every mark and total,
+// written once: a row then copies each of its numbers in one move.
+constexpr std::uint32_t OTTAVI_IN_TABELLA = 128 * 8;
+struct TestoOttavi {
+    char testo[8];      // with its terminator: "127.875" is the longest
+    int lunghezza;
+    int significative;  // the digits that "%.<cifre>g" must keep
+};
+struct TabellaOttavi {
+    TestoOttavi voci[OTTAVI_IN_TABELLA];
+};
+
+constexpr TabellaOttavi CreaTabellaOttavi() {
+    TabellaOttavi tabella{};
+    for (std::uint32_t intero = 0; intero < OTTAVI_IN_TABELLA; ++intero) {
+        TestoOttavi& voce = tabella.voci[intero];
+        const std::uint32_t unita = intero / 8;
+        const std::uint32_t ottavo = intero % 8;
+        const int cifreIntere = unita == 0 ? 0 : CifreIntere(unita);
+        voce.significative = cifreIntere + CIFRE_DECIMALI[ottavo];
+        const int scritteIntere = cifreIntere == 0 ? 1 : cifreIntere;
+        std::uint32_t resto = unita;
+        for (int c = scritteIntere - 1; c >= 0; --c) {
+            voce.testo[c] = static_cast<char>('0' + resto % 10);
+            resto /= 10;
+        }
+        int lunghezza = scritteIntere;
+        if (CIFRE_DECIMALI[ottavo] > 0) {
+            voce.testo[lunghezza++] = '.';
+            for (int d = 0; d < CIFRE_DECIMALI[ottavo]; ++d) voce.testo[lunghezza++] = DECIMALI[ottavo][d];
+        }
+        voce.lunghezza = lunghezza;
+    }
+    return tabella;
+}
+constexpr TabellaOttavi TABELLA_OTTAVI = CreaTabellaOttavi();
 }  // namespace
 
 int FormattaRealeInOttavi(char* buf, double v, int cifre) {
@@ -25,6 +62,12 @@ int FormattaRealeInOttavi(char* buf, double v, int cifre) {
     if (!(ottavi >= 0.0 && ottavi < OTTAVI_MASSIMI) || std::signbit(v)) return 0;
     const auto intero = static_cast<std::uint32_t>(ottavi);
     if (static_cast<double>(intero) != ottavi) return 0;
+    if (intero < OTTAVI_IN_TABELLA) {
+        const TestoOttavi& voce = TABELLA_OTTAVI.voci[intero];
+        if (voce.significative > cifre) return 0;
+        std::memcpy(buf, voce.testo, sizeof voce.testo);
+        return voce.lunghezza;
+    }
     const std::uint32_t unita = intero / 8;
     const std::uint32_t ottavo = intero % 8;
     // A leading zero is no significant digit: 0.125 has three, as 1.125 has four.
