@@ -11,10 +11,12 @@ constexpr std::size_t RIGA_CACHE = 64;
 
 // How many records ahead of the one in hand are asked for: enough for the
 // waits to overlap, few enough that they are still in the cache when used.
-// A loop that does little with each record, as an ordering pass, looks twice
-// as far.
-constexpr int ANTICIPO_RECORD = 8;
-constexpr int ANTICIPO_LUNGO = 2 * ANTICIPO_RECORD;
+// A loop that does little with each record, as an ordering pass, looks four
+// times as far. Measured on a million players, whose records are far beyond
+// every cache: 8 and 16 left the nine tables waiting 10% longer; looking
+// further than this gains nothing.
+constexpr int ANTICIPO_RECORD = 16;
+constexpr int ANTICIPO_LUNGO = 4 * ANTICIPO_RECORD;
 
 // Always written out in place: g++ takes a function that only prefetches for
 // one without effects, and drops its calls.
