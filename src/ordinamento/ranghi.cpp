@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ordinamento/cifre.h"
 #include "ordinamento/ordina.h"
 #include "ordinamento/riassunti.h"
 #include "piattaforma/anticipa.h"
@@ -40,6 +41,17 @@ bool VienePrima(const VoceNome& a, const VoceNome& b) {
         if (a.parole[p] != b.parole[p]) return a.parole[p] < b.parole[p];
     return ConfrontaNomi(a, b) < 0;
 }
+
+// By the words a byte at a time, as the passes sort theirs: the names of a
+// large tournament share long beginnings, and a sort by comparisons would
+// compare each entry some twenty times, each time word after word.
+void OrdinaVociNome(VoceNome* voci, std::int32_t quanti) {
+    auto parolaDi = [](const VoceNome& voce, int p) { return voce.parole[p]; };
+    auto confronti = [](VoceNome* inizio, VoceNome* fine) {
+        std::sort(inizio, fine, [](const VoceNome& a, const VoceNome& b) { return VienePrima(a, b); });
+    };
+    OrdinaPerCifre(voci, voci + quanti, 0, PAROLE_SOMMARIO, parolaDi, confronti, confronti);
+}
 }  // namespace
 
 std::int32_t ClassificaNomi(Giocatore* primo, std::int32_t quanti) {
@@ -54,7 +66,7 @@ std::int32_t ClassificaNomi(Giocatore* primo, std::int32_t quanti) {
         std::copy(sommario.parole, sommario.parole + PAROLE_SOMMARIO, voci[i].parole);
         voci[i].giocatore = reinterpret_cast<std::uintptr_t>(g) | (sommario.intero ? 1 : 0);
     }
-    std::sort(voci, voci + quanti, VienePrima);
+    OrdinaVociNome(voci, quanti);
     // The players come in alphabetical order, all over memory.
     constexpr std::int32_t ANTICIPO = ANTICIPO_LUNGO;
     std::int32_t rango = 0;
