@@ -74,6 +74,7 @@ struct PianoRiga {
     ColonnaPianificata colonne[MAX_COLONNE];
     int quante;
     std::size_t massimo;  // bytes a row's line takes at most
+    int conClassi;        // a column lists a team's players' classes
 };
 
 ColonnaPianificata Fissa(const char* testo) {
@@ -125,9 +126,11 @@ void PianificaRiga(const RichiestaTabella* richiesta, const ElencoColonne* colon
                    PianoRiga* piano) {
     piano->quante = colonne->conteggio;
     piano->massimo = 1 + LUNG_PASSO + 1;  // the tie-break's tab and text, the line feed
+    piano->conClassi = 0;
     for (int c = 0; c < colonne->conteggio; ++c) {
         piano->colonne[c] = Pianifica(colonne->codici[c], richiesta);
         piano->massimo += 1 + MassimoColonna(piano->colonne[c]);
+        if (piano->colonne[c].genere == COLONNA_CLASSI) piano->conClassi = 1;
     }
 }
 
@@ -175,10 +178,24 @@ Cella CellaPianificata(const ColonnaPianificata& colonna, const void* record,
 
 constexpr std::int32_t ANTICIPO = ANTICIPO_RECORD;  // rows
 
+// The players of a team stand one after the other in memory from its last
+// one on; a row that lists their classes reads a few lines of each.
+constexpr std::size_t RIGHE_GIOCATORI_SQUADRA = 16;
+
+TABULON_IN_LINEA void AnticipaGiocatori(const Squadra* squadra) {
+    const char* inizio = reinterpret_cast<const char*>(squadra->ultimoGiocatore);
+    if (!inizio) return;
+    std::size_t byte = static_cast<std::size_t>(squadra->numGiocatori) * ByteDaAnticipare<Giocatore>::byte;
+    if (byte > RIGHE_GIOCATORI_SQUADRA * RIGA_CACHE) byte = RIGHE_GIOCATORI_SQUADRA * RIGA_CACHE;
+    for (std::size_t scarto = 0; scarto < byte; scarto += RIGA_CACHE) AnticipaInizio(inizio + scarto);
+}
+
 TABULON_IN_LINEA void AnticipaRiga(const RichiestaTabella* richiesta, std::int32_t j,
-                                    std::int32_t righe) {
+                                    std::int32_t righe, int conClassi) {
     if (richiesta->tipo == TIPO_SQUADRE) {
         if (j + ANTICIPO < righe) AnticipaRecord(richiesta->rifSquadre[j + ANTICIPO]);
+        // By now the team ANTICIPO / 2 rows ahead is in the cache, its players not yet.
+        if (conClassi && j + ANTICIPO / 2 < righe) AnticipaGiocatori(richiesta->rifSquadre[j + ANTICIPO / 2]);
         return;
     }
     if (j + ANTICIPO < righe) AnticipaRecord(richiesta->rifGiocatori[j + ANTICIPO]);
@@ -303,7 +320,7 @@ void StampaClassifica(const RichiestaTabella* richiesta, std::int32_t righe,
             ErroreTipoInterno(richiesta->tipo);
             return;
         }
-        AnticipaRiga(richiesta, j, righe);
+        AnticipaRiga(richiesta, j, righe, piano.conClassi);
         StampaRigaClassifica(richiesta, j, piano);
     }
 }
