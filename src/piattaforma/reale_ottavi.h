@@ -1,7 +1,8 @@
 // The text of "%.<cifre>g" for the reals a table prints most: marks and
-// totals that are a whole number of eighths (18.75, 5.5, 3.25, 44), worked out
-// from the value's integer part and its eighths in a few steps, where any
-// other value costs a lookup in the cache of converted reals or a conversion.
+// totals that are a whole number of eighths (18.75, 5.5, 3.25, 44), copied
+// from a table below 128 and worked out from the value's integer part and its
+// eighths above, where any other value costs a lookup in the cache of
+// converted reals or a conversion.
 #pragma once
 
 // Writes into buf (at least NUMERI_BUFFER bytes) the text, with its
