@@ -6,6 +6,7 @@
 #include "ordinamento/campi.h"
 #include "ordinamento/ordina.h"
 #include "ordinamento/spareggi.h"
+#include "piattaforma/anticipa.h"
 #include "piattaforma/mancanza_memoria.h"
 #include "piattaforma/memoria.h"
 #include "piattaforma/uscita.h"
@@ -21,7 +22,10 @@
 namespace {
 void RiempiRiferimenti(Giocatore** rifGiocatori) {
     std::int32_t i = 0;
-    for (Giocatore* g = datiTorneo.giocatori; g; g = g->successivo) rifGiocatori[i++] = g;
+    for (Giocatore* g = datiTorneo.giocatori; g; g = g->successivo) {
+        AnticipaNellaLista(&g->successivo);
+        rifGiocatori[i++] = g;
+    }
 }
 
 // The teams' array is filled and put in standard order the first time
@@ -38,7 +42,10 @@ void ClassificaSquadre() {
     if (squadre.classificate) return;
     squadre.classificate = 1;
     std::int32_t i = 0;
-    for (Squadra* s = datiTorneo.squadre; s; s = s->successivo) squadre.riferimenti[i++] = s;
+    for (Squadra* s = datiTorneo.squadre; s; s = s->successivo) {
+        AnticipaNellaLista(&s->successivo);
+        squadre.riferimenti[i++] = s;
+    }
     ClassificaStandardSquadre(squadre.riferimenti);
 }
 

@@ -62,3 +62,13 @@ TABULON_IN_LINEA void AnticipaRecord(const Record* record) {
     (void)record;
 #endif
 }
+
+// The bytes ahead of a record of a list that a walk along the list asks for:
+// the record blocks keep a list's records one after the other in memory, in
+// the list's order, so these are the records a few steps on, which the walk
+// would otherwise learn of only by waiting for each record in turn.
+constexpr std::size_t ANTICIPO_LISTA = 32 * RIGA_CACHE;
+
+TABULON_IN_LINEA void AnticipaNellaLista(const void* record) {
+    AnticipaInizio(static_cast<const char*>(record) + ANTICIPO_LISTA);
+}
