@@ -27,6 +27,19 @@ std::uint64_t ParolaMaggiorePrima(double valore) {
 namespace {
 constexpr int BYTE_SOMMARIO = 8 * PAROLE_SOMMARIO;
 
+// Eight bytes as a word, the first the most significant.
+std::uint64_t ParolaDaiByte(const unsigned char* byte) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::uint64_t parola;
+    std::memcpy(&parola, byte, sizeof parola);
+    return __builtin_bswap64(parola);
+#else
+    std::uint64_t parola = 0;
+    for (int b = 0; b < 8; ++b) parola = parola << 8 | byte[b];
+    return parola;
+#endif
+}
+
 // Appends a folded text at `usati`; returns 0 when it did not fit whole.
 int Impacca(unsigned char* byte, int* usati, const char* testo) {
     int i = *usati;
@@ -45,11 +58,7 @@ void RiassumiTesti(const char* primo, const char* secondo, SommarioChiave* somma
         else intero = 0;
         intero = intero && Impacca(byte, &usati, secondo);
     }
-    for (int p = 0; p < PAROLE_SOMMARIO; ++p) {
-        std::uint64_t parola = 0;
-        for (int b = 0; b < 8; ++b) parola = parola << 8 | byte[p * 8 + b];
-        sommario->parole[p] = parola;
-    }
+    for (int p = 0; p < PAROLE_SOMMARIO; ++p) sommario->parole[p] = ParolaDaiByte(byte + 8 * p);
     sommario->intero = intero;
 }
 
