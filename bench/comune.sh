@@ -19,3 +19,16 @@ fissa_processore() {
 migliore() { awk '{ for (i = 1; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
     if (!t || v["tempo_ms"] < t) t = v["tempo_ms"]; if (v["picco_kib"] > p) p = v["picco_kib"] }
     END { printf "%.0f %.0f", t, p / 1024 }'; }
+
+# The program to time, as an installation leaves it: a copy of the file the
+# linker wrote, in BUILD/installato. On this kind of machine the linker's own
+# file, fresh in the page cache, ran a fifth slower than a copy of it, until
+# the cache let it go (a run after dropping the caches was as quick as the
+# copy's): what the program costs is then hidden behind how it was written.
+copia_programma() {
+    local build=$1
+    mkdir -p "$build/installato"
+    cp "$build/tabulon" "$build/installato/tabulon.nuovo"
+    mv "$build/installato/tabulon.nuovo" "$build/installato/tabulon"
+    echo "$build/installato/tabulon"
+}

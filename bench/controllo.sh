@@ -9,7 +9,8 @@ set -euo pipefail
 build=$1
 n=${2:-1000000}
 volte=${BENCH_VOLTE:-3}
-tabulon=$build/tabulon
+source "$(dirname "$0")/comune.sh"
+tabulon=$(copia_programma "$build")
 dati=$build/dati
 torneo=$dati/torneo_$n.txt
 mkdir -p "$dati"
@@ -23,7 +24,6 @@ if ! "$tabulon" --controlla "$torneo" | tail -1 | grep -q '; 0 errori, '; then
     exit 1
 fi
 
-source "$(dirname "$0")/comune.sh"
 fissa_processore
 
 normali=""

@@ -11,7 +11,8 @@ set -euo pipefail
 inizio=$SECONDS
 build=$1
 esempio=$2
-tabulon=$build/tabulon
+source "$(dirname "$0")/comune.sh"
+tabulon=$(copia_programma "$build")
 genera=$build/genera_torneo
 misura=$build/misura
 dati=$build/dati

@@ -11,12 +11,12 @@ build=$1
 shift
 taglie=("$@")
 [ $# -gt 0 ] || taglie=(32000 1000000)
-tabulon=$build/tabulon
 dati=$build/dati
 nove=(INDIVIDUALE SQUADRE ALFABETICA STATISTICHE MINIATURE CLASSI INTERPRETAZIONE PARZIALE QUALITA)
 mkdir -p "$dati"
 
 source "$(dirname "$0")/comune.sh"
+tabulon=$(copia_programma "$build")
 fissa_processore
 
 echo "The nine predefined tables in each format, to a file; best of the rounds, $processore"
