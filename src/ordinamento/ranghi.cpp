@@ -47,9 +47,8 @@ bool VienePrima(const VoceNome& a, const VoceNome& b) {
 // compare each entry some twenty times, each time word after word.
 void OrdinaVociNome(VoceNome* voci, std::int32_t quanti) {
     auto parolaDi = [](const VoceNome& voce, int p) { return voce.parole[p]; };
-    auto confronti = [](VoceNome* inizio, VoceNome* fine) {
-        std::sort(inizio, fine, [](const VoceNome& a, const VoceNome& b) { return VienePrima(a, b); });
-    };
+    auto prima = [](const VoceNome& a, const VoceNome& b) { return VienePrima(a, b); };
+    auto confronti = [&prima](VoceNome* inizio, VoceNome* fine) { std::sort(inizio, fine, prima); };
     OrdinaPerCifre(voci, voci + quanti, 0, PAROLE_SOMMARIO, parolaDi, confronti, confronti);
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // The bytes of one line of the processor's cache.
 constexpr std::size_t RIGA_CACHE = 64;
@@ -69,6 +70,13 @@ TABULON_IN_LINEA void AnticipaRecord(const Record* record) {
 // would otherwise learn of only by waiting for each record in turn.
 constexpr std::size_t ANTICIPO_LISTA = 32 * RIGA_CACHE;
 
+// The line `byte` bytes after `dato`, which may lie beyond its object: the
+// address is worked out as a number, and a hint for memory that is not there
+// is ignored.
+TABULON_IN_LINEA void AnticipaPiuAvanti(const void* dato, std::size_t byte) {
+    AnticipaInizio(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(dato) + byte));
+}
+
 TABULON_IN_LINEA void AnticipaNellaLista(const void* record) {
-    AnticipaInizio(static_cast<const char*>(record) + ANTICIPO_LISTA);
+    AnticipaPiuAvanti(record, ANTICIPO_LISTA);
 }

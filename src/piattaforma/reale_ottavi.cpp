@@ -46,7 +46,8 @@ constexpr TabellaOttavi CreaTabellaOttavi() {
         int lunghezza = scritteIntere;
         if (CIFRE_DECIMALI[ottavo] > 0) {
             voce.testo[lunghezza++] = '.';
-            for (int d = 0; d < CIFRE_DECIMALI[ottavo]; ++d) voce.testo[lunghezza++] = DECIMALI[ottavo][d];
+            for (int d = 0; d < CIFRE_DECIMALI[ottavo]; ++d)
+                voce.testo[lunghezza++] = DECIMALI[ottavo][d];
         }
         voce.lunghezza = lunghezza;
     }

@@ -1,5 +1,6 @@
 #include "stampa/classifica.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "ordinamento/campi.h"
@@ -183,11 +184,12 @@ constexpr std::int32_t ANTICIPO = ANTICIPO_RECORD;  // rows
 constexpr std::size_t RIGHE_GIOCATORI_SQUADRA = 16;
 
 TABULON_IN_LINEA void AnticipaGiocatori(const Squadra* squadra) {
-    const char* inizio = reinterpret_cast<const char*>(squadra->ultimoGiocatore);
-    if (!inizio) return;
-    std::size_t byte = static_cast<std::size_t>(squadra->numGiocatori) * ByteDaAnticipare<Giocatore>::byte;
-    if (byte > RIGHE_GIOCATORI_SQUADRA * RIGA_CACHE) byte = RIGHE_GIOCATORI_SQUADRA * RIGA_CACHE;
-    for (std::size_t scarto = 0; scarto < byte; scarto += RIGA_CACHE) AnticipaInizio(inizio + scarto);
+    if (!squadra->ultimoGiocatore) return;
+    const auto giocatori = static_cast<std::size_t>(squadra->numGiocatori);
+    const std::size_t voluti = ByteDaAnticipare<Giocatore>::byte * giocatori;
+    const std::size_t byte = std::min(voluti, RIGHE_GIOCATORI_SQUADRA * RIGA_CACHE);
+    for (std::size_t scarto = 0; scarto < byte; scarto += RIGA_CACHE)
+        AnticipaPiuAvanti(squadra->ultimoGiocatore, scarto);
 }
 
 TABULON_IN_LINEA void AnticipaRiga(const RichiestaTabella* richiesta, std::int32_t j,
@@ -195,7 +197,8 @@ TABULON_IN_LINEA void AnticipaRiga(const RichiestaTabella* richiesta, std::int32
     if (richiesta->tipo == TIPO_SQUADRE) {
         if (j + ANTICIPO < righe) AnticipaRecord(richiesta->rifSquadre[j + ANTICIPO]);
         // By now the team ANTICIPO / 2 rows ahead is in the cache, its players not yet.
-        if (conClassi && j + ANTICIPO / 2 < righe) AnticipaGiocatori(richiesta->rifSquadre[j + ANTICIPO / 2]);
+        if (conClassi && j + ANTICIPO / 2 < righe)
+            AnticipaGiocatori(richiesta->rifSquadre[j + ANTICIPO / 2]);
         return;
     }
     if (j + ANTICIPO < righe) AnticipaRecord(richiesta->rifGiocatori[j + ANTICIPO]);
