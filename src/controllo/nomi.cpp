@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ordinamento/cifre.h"
 #include "piattaforma/memoria.h"
 
 namespace {
@@ -38,6 +39,21 @@ struct Prima {
         return a.linea < b.linea;
     }
 };
+
+// The print, then the line: a list holds one name a line, so no two names
+// tie on both, and any sort by them puts the list in the same order.
+std::uint64_t ParolaDiNome(const VoceNome& voce, int p) {
+    return p == 0 ? voce.impronta : static_cast<std::uint64_t>(voce.linea);
+}
+
+// By the words a byte at a time: the prints are spread evenly, so the first
+// two or three bytes leave ranges small enough for comparisons, where a sort
+// by comparisons of a million names would guess wrong at most of its twenty
+// comparisons a name.
+void OrdinaNomi(VoceNome* voci, std::size_t quante) {
+    auto confronti = [](VoceNome* inizio, VoceNome* fine) { std::sort(inizio, fine, Prima()); };
+    OrdinaPerCifre(voci, voci + quante, 0, 2, ParolaDiNome, confronti, confronti);
+}
 }  // namespace
 
 unsigned char PiegaLettera(unsigned char c) {
@@ -64,7 +80,7 @@ int AggiungiNome(ElencoNomi* elenco, const VoceNome& nome) {
 void CercaNomiDoppi(ElencoNomi* elenco, void (*avvisa)(void*, const VoceNome&, const VoceNome&),
                     void* contesto) {
     if (elenco->quante == 0) return;
-    std::sort(elenco->voci, elenco->voci + elenco->quante, Prima());
+    OrdinaNomi(elenco->voci, elenco->quante);
     // Equal prints stand together, in line order; a run of them is short
     // unless the names are really equal.
     for (std::size_t inizio = 0; inizio < elenco->quante;) {
