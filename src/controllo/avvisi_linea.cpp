@@ -1,7 +1,10 @@
 #include "controllo/avvisi_linea.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
+#include "piattaforma/parole_linea.h"
 #include "piattaforma/scansione.h"
 
 namespace {
@@ -181,7 +184,7 @@ int EsaminaCampo(Esame* e, const Campo& campo, const char** cursore, int ultimo)
 // One look at an accepted line for anything a warning needs: a comma, a
 // full stop in an advancement, a word longer than a class, a word beyond the
 // fields read. Most lines have none, and are spared the scan of every field.
-int SenzaSospetti(const LineaLetta& linea, int squadra) {
+int SenzaSospettiPianoPiano(const LineaLetta& linea, int squadra) {
     int parole = 0;
     std::size_t lunghezzaMassima = 0;
     for (const char* p = linea.testo + squadra; *p;) {
@@ -203,7 +206,40 @@ int SenzaSospetti(const LineaLetta& linea, int squadra) {
     }
     return parole == linea.campi && lunghezzaMassima <= LUNG_CLASSE;
 }
+
+int esameRapido = 1;
+
+// The same look through the words that the reader's quick split finds, for
+// the lines it takes, which are most lines: the walk above guesses wrong at
+// every end of a word. -1 for a line left to the walk.
+int SenzaSospettiRapido(const LineaLetta& linea, int squadra) {
+    const char* testo = linea.testo + squadra;
+    const std::size_t lunghezza = std::strlen(testo);
+    if (lunghezza >= static_cast<std::size_t>(LINEA_RAPIDA)) return -1;
+    // The split reads LINEA_RAPIDA bytes, which the line itself may not have.
+    char copia[LINEA_RAPIDA] = {};
+    std::memcpy(copia, testo, lunghezza);
+    CampiLinea campi;
+    if (!DividiInCampi(copia, &campi) || campi.altri) return -1;
+    if (std::memchr(copia, ',', lunghezza)) return 0;
+    // A team's advancement may be any of its words, a player's own is the seventh.
+    if (squadra && std::memchr(copia, '.', lunghezza)) return 0;
+    const int avanzamento = CAMPI_GIOCATORE_N - 1;
+    if (!squadra && campi.quanti > avanzamento &&
+        std::memchr(copia + campi.inizio[avanzamento], '.', campi.lunghezza[avanzamento]))
+        return 0;
+    const int lunghezzaMassima =
+        campi.quanti > 0 ? *std::max_element(campi.lunghezza, campi.lunghezza + campi.quanti) : 0;
+    return campi.quanti == linea.campi && lunghezzaMassima <= LUNG_CLASSE;
+}
+
+int SenzaSospetti(const LineaLetta& linea, int squadra) {
+    const int rapido = esameRapido ? SenzaSospettiRapido(linea, squadra) : -1;
+    return rapido >= 0 ? rapido : SenzaSospettiPianoPiano(linea, squadra);
+}
 }  // namespace
+
+void ImpostaEsameRapido(int rapido) { esameRapido = rapido; }
 
 void IniziaAvviso(TestoDiagnosi* t, long long linea) {
     AggiungiTesto(t, "Avviso alla linea ");

@@ -9,6 +9,10 @@
 void CercaAvvisiLinea(const LineaLetta& linea, void (*avvisa)(void* contesto, const TestoDiagnosi& testo),
                       void* contesto);
 
+// 0: every line is looked through a byte at a time, as the quick look must
+// agree with; for tests.
+void ImpostaEsameRapido(int rapido);
+
 // "Avviso alla linea N: " and, to close, a line end and the line as read
 // followed by one more line end, as the reader's own messages show it.
 void IniziaAvviso(TestoDiagnosi* t, long long linea);

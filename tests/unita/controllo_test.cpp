@@ -3,6 +3,7 @@
 // file no text at all.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,39 @@ TEST(AvvisiLinea, NoWarningWhereTheLineSaysNothingNew) {
     EXPECT_TRUE(Avvisi("Rossi Mario 15 12 4 MAGO 7\n", LINEA_GIOCATORE).empty());
     EXPECT_TRUE(Avvisi("*I_Draghi Roma 12 Anna_Neri Bruno_Sala\n", LINEA_SQUADRA).empty());
     EXPECT_TRUE(Avvisi("   \n", LINEA_BIANCA).empty());
+}
+
+// The quick look at a line (its words split sixteen bytes at a time) must
+// spare exactly the lines that the walk a byte at a time spares: lines with
+// commas, full stops, long words and words in excess, with every count of
+// fields the reader may have read.
+TEST(AvvisiLinea, TheQuickLookSparesTheLinesTheWalkSpares) {
+    static const char* const PAROLE[] = {"Rossi", "Mario", "15", "12.5", "4,5", "MAGO", "7", "7.5",
+                                         "Cavaliere_della_Rosa_Nera", "x", "Nero", "3."};
+    static const char* const SPAZI[] = {" ", "  ", "\t", " \t ", "        "};
+    std::mt19937 caso(17);
+    int confrontate = 0;
+    for (int prova = 0; prova < 20000; ++prova) {
+        std::string testo = caso() % 2 ? "*" : "";
+        const TipoLinea tipo = testo.empty() ? LINEA_GIOCATORE : LINEA_SQUADRA;
+        const int parole = 1 + static_cast<int>(caso() % 9);
+        for (int i = 0; i < parole; ++i) {
+            if (i > 0 || caso() % 4 == 0) testo += SPAZI[caso() % 5];
+            testo += PAROLE[caso() % 12];
+        }
+        if (caso() % 2) testo += "\n";
+        const int campi = caso() % 3 ? parole : static_cast<int>(caso() % 10);
+        const LineaLetta linea = {7, testo.c_str(), tipo, campi, 1, nullptr, nullptr};
+        std::vector<std::string> rapida, pianoPiano;
+        ImpostaEsameRapido(1);
+        CercaAvvisiLinea(linea, Raccogli, &rapida);
+        ImpostaEsameRapido(0);
+        CercaAvvisiLinea(linea, Raccogli, &pianoPiano);
+        ImpostaEsameRapido(1);
+        ASSERT_EQ(rapida, pianoPiano) << testo << " campi " << campi;
+        confrontate += !pianoPiano.empty();
+    }
+    EXPECT_GT(confrontate, 1000);  // warnings were there to be missed
 }
 
 TEST(Riepilogo, EachWordTakesItsSingularForOne) {
