@@ -222,7 +222,8 @@ int SenzaSospettiRapido(const LineaLetta& linea, int squadra) {
     CampiLinea campi;
     if (!DividiInCampi(copia, &campi) || campi.altri) return -1;
     if (std::memchr(copia, ',', lunghezza)) return 0;
-    // A team's advancement may be any of its words, a player's own is the seventh.
+    // As the walk counts them: any full stop on a team line, on a player's only
+    // one in the seventh word, the advancement.
     if (squadra && std::memchr(copia, '.', lunghezza)) return 0;
     const int avanzamento = CAMPI_GIOCATORE_N - 1;
     if (!squadra && campi.quanti > avanzamento &&
