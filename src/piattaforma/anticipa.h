@@ -53,15 +53,19 @@ struct ByteDaAnticipare {
     static constexpr std::size_t byte = sizeof(Record);
 };
 
+// The line `byte` bytes after `dato`, which may lie beyond its object: the
+// address is worked out as a number, and a hint for memory that is not there
+// is ignored.
+TABULON_IN_LINEA void AnticipaPiuAvanti(const void* dato, std::size_t byte) {
+    AnticipaInizio(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(dato) + byte));
+}
+
+// A record's lines past its first may lie beyond the record's own type (the
+// players' texts follow it), so they are reached as addresses.
 template <typename Record>
 TABULON_IN_LINEA void AnticipaRecord(const Record* record) {
-#if defined(__GNUC__) || defined(__clang__)
-    const char* inizio = reinterpret_cast<const char*>(record);
     for (std::size_t scarto = 0; scarto < ByteDaAnticipare<Record>::byte; scarto += RIGA_CACHE)
-        __builtin_prefetch(inizio + scarto);
-#else
-    (void)record;
-#endif
+        AnticipaPiuAvanti(record, scarto);
 }
 
 // The bytes ahead of a record of a list that a walk along the list asks for:
@@ -69,13 +73,6 @@ TABULON_IN_LINEA void AnticipaRecord(const Record* record) {
 // the list's order, so these are the records a few steps on, which the walk
 // would otherwise learn of only by waiting for each record in turn.
 constexpr std::size_t ANTICIPO_LISTA = 32 * RIGA_CACHE;
-
-// The line `byte` bytes after `dato`, which may lie beyond its object: the
-// address is worked out as a number, and a hint for memory that is not there
-// is ignored.
-TABULON_IN_LINEA void AnticipaPiuAvanti(const void* dato, std::size_t byte) {
-    AnticipaInizio(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(dato) + byte));
-}
 
 TABULON_IN_LINEA void AnticipaNellaLista(const void* record) {
     AnticipaPiuAvanti(record, ANTICIPO_LISTA);
