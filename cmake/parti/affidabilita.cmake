@@ -55,7 +55,8 @@ if(TABULON_TESTS)
     ${cartella}/ripetizioni_test.cpp
     ${cartella}/memoria_test.cpp
     ${cartella}/ostili_test.cpp
-    ${cartella}/flussi_test.cpp)
+    ${cartella}/flussi_test.cpp
+    ${cartella}/guasti_test.cpp)
   target_link_libraries(tabulon_affidabilita PRIVATE tabulon_nucleo GTest::gtest)
 
   # Each group in a process of its own: the repeated runs must start from a
@@ -82,6 +83,9 @@ if(TABULON_TESTS)
     set_tests_properties(affidabilita_ostili_${caso}
       PROPERTIES LABELS "affidabilita;ostili;costoso")
   endforeach()
+
+  add_test(NAME affidabilita_guasti COMMAND tabulon_affidabilita --gtest_filter=Guasti.*)
+  set_tests_properties(affidabilita_guasti PROPERTIES LABELS "affidabilita")
 
   add_test(NAME affidabilita_lettura_interrotta
     COMMAND tabulon_affidabilita --gtest_filter=Lettura.*)

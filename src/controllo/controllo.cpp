@@ -57,7 +57,7 @@ int Ricevi(Diagnostica* d, const Diagnosi& diagnosi) {
     if (squadra && diagnosi.linea > 0) {
         AggiungiTesto(&t, "(squadra della linea ");
         AggiungiIntero(&t, diagnosi.linea);
-        AggiungiTesto(&t, ")\n");
+        AggiungiTesto(&t, ")\n\n");
     }
     // Found while the reader is at the line after the last handled one, or
     // past the end of the file.

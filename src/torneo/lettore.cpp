@@ -348,6 +348,9 @@ void Esamina(const StatoLettura& stato, TipoLinea tipo, int campi, const Squadra
 
 int LeggiLineaSquadra(StatoLettura& stato) {
     if (datiTorneo.squadre && !ChiudiSquadraCorrente(stato)) return 0;
+    // A fault of the team just closed is its own, not this line's: the new
+    // team's players are still held to its advancement.
+    stato.lineaErrata = 0;
     ++datiTorneo.contaSquadre;
     // Numbers the line lacks stay zero, as with a player line.
     SquadraLetta letto;
