@@ -15,12 +15,12 @@ int CopiaTesto(char* buf, const char* testo) {
     return lunghezza;
 }
 
-// Infiniti e NaN si scrivono a mano: C lascia all'implementazione la grafia
-// del NaN (altre librerie scrivono per esempio "nan(ind)"), quindi to_chars e
-// printf non sono tenuti ad accordarsi. Si riproduce cio' che stampa printf di glibc:
-// "inf"/"-inf", e "nan"/"-nan" secondo il bit di segno, mai il payload. Il
-// segno del NaN conta davvero: su x86 0.0/0.0 da' un NaN negativo, "-nan".
-// libstdc++ 12 scriverebbe lo stesso, ma cosi' non dipendiamo dal caso.
+// Infinities and NaN are written by hand: C leaves the spelling of NaN to the
+// implementation (other libraries write "nan(ind)", say), so to_chars and
+// printf need not agree. This is what glibc's printf prints: "inf"/"-inf", and
+// "nan"/"-nan" by the sign bit, never the payload. The NaN's sign matters: on
+// x86 0.0/0.0 gives a negative NaN, "-nan". libstdc++ 12 would write the same,
+// but this way nothing depends on luck.
 int FormattaNonFinito(char* buf, double v) {
     const bool negativo = std::signbit(v);
     if (std::isnan(v)) return CopiaTesto(buf, negativo ? "-nan" : "nan");
@@ -28,7 +28,7 @@ int FormattaNonFinito(char* buf, double v) {
 }
 
 int Termina(char* buf, std::to_chars_result esito) {
-    // Con NUMERI_BUFFER dimensionato sul caso peggiore non puo' fallire.
+    // NUMERI_BUFFER is sized for the worst case: this cannot fail.
     assert(esito.ec == std::errc());
     *esito.ptr = '\0';
     return static_cast<int>(esito.ptr - buf);
@@ -38,15 +38,16 @@ int Termina(char* buf, std::to_chars_result esito) {
 
 int FormattaReale(char* buf, double v, int cifre) {
     assert(cifre >= 1 && cifre <= 17);
-    // Punteggi e medie prendono quasi sempre la via breve.
+    // Scores and averages nearly always take the short way.
     if (const int lunghezza = FormattaRealeOrdinario(buf, v, cifre)) return lunghezza;
-    // Fuori contratto, ma mai fuori dal buffer: con piu' di 17 cifre printf
-    // scriverebbe l'espansione decimale esatta del valore binario, che non
-    // ci sta; meglio un testo meno preciso. (Con 0 printf usa 1, come qui.)
+    // Outside the contract, but never outside the buffer: with more than 17
+    // digits printf would write the binary value's exact decimal expansion,
+    // which does not fit; a less precise text is better. (Given 0, printf
+    // uses 1, as here.)
     if (cifre < 1) cifre = 1;
     if (cifre > 17) cifre = 17;
     if (!std::isfinite(v)) return FormattaNonFinito(buf, v);
-    // -0.0 non ha bisogno di cure: to_chars scrive "-0" come printf.
+    // -0.0 needs no care: to_chars writes "-0" as printf does.
     return Termina(buf, std::to_chars(buf, buf + NUMERI_BUFFER - 1, v,
                                       std::chars_format::general, cifre));
 }

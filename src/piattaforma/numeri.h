@@ -1,16 +1,16 @@
-// Conversione di numeri in testo, identica byte per byte a printf.
+// Numbers to text, byte for byte as printf writes them.
 //
-// Le classifiche stampano milioni di punteggi: snprintf costa parecchio (analisi
-// del formato, locale), mentre std::to_chars e' definito come "printf nel locale
-// C" ed e' molto piu' rapido. Qui si aggiunge solo cio' che to_chars lascia
-// libero rispetto a printf di glibc.
+// The rankings print millions of scores: snprintf costs a lot (parsing the
+// format, the locale), while std::to_chars is defined as "printf in the C
+// locale" and is much faster. Only what to_chars leaves open against glibc's
+// printf is added here.
 #pragma once
 
-// Bastano 25 byte: il testo reale piu' lungo e' di 24 caratteri (segno,
-// 17 cifre, punto, "e-308", per esempio "-2.2250738585072014e-308"; la forma
-// senza esponente arriva al massimo a 23, "-0.00012345678901234567"), il
-// piu' lungo intero ne ha 20 ("-9223372036854775808"), piu' il terminatore.
-// 32 lascia margine e resta una misura tonda.
+// 25 bytes would do: the longest real is 24 characters (sign, 17 digits,
+// point, "e-308", for instance "-2.2250738585072014e-308"; without an exponent
+// at most 23, "-0.00012345678901234567"), the longest integer 20
+// ("-9223372036854775808"), plus the terminator. 32 leaves a margin and is a
+// round size.
 inline constexpr int NUMERI_BUFFER = 32;
 
 // Writes into buf the text that printf("%.<cifre>g", v) would give, followed by

@@ -3,16 +3,14 @@
 #include <cstdint>
 #include <cstring>
 
-#include "piattaforma/numeri.h"
-
-// Tutto qui si regge su un prodotto esatto in 128 bit: dove il compilatore non
-// li ha, ogni valore passa per la via generale.
+// Everything here rests on an exact 128-bit product: where the compiler has
+// none, every value takes the general way.
 #ifdef __SIZEOF_INT128__
 namespace {
 
 __extension__ typedef unsigned __int128 Intero128;
 
-// Le potenze di dieci fino a 10^18, esatte in 64 bit.
+// The powers of ten up to 10^18, exact in 64 bits.
 constexpr std::uint64_t POTENZE_INTERE[] = {
     1ull,
     10ull,
@@ -35,29 +33,29 @@ constexpr std::uint64_t POTENZE_INTERE[] = {
     1000000000000000000ull,
 };
 
-constexpr int CIFRE_MASSIME = 15;  // 10^15 < 2^50: le cifre stanno in 64 bit
+constexpr int CIFRE_MASSIME = 15;  // 10^15 < 2^50: the digits fit in 64 bits
 
-// I valori ordinari: da 1e-4, dove %g passa all'esponente, a 1e15.
+// The ordinary values: from 1e-4, below which %g takes an exponent, to 1e15.
 constexpr int ESPONENTE_MINIMO = -4;
 constexpr int ESPONENTE_MASSIMO = 14;
 constexpr double MINIMO = 1e-4;
 constexpr double MASSIMO = 1e15;
 
-// I double piu' vicini a 10^-4 ... 10^15. Per i negativi il double sta sopra
-// la potenza vera, per gli altri coincide: in entrambi i casi nessun double
-// cade fra la potenza e il suo double, cosi' il confronto con la tabella da'
-// l'esponente decimale esatto.
+// The doubles nearest to 10^-4 ... 10^15. For the negative exponents the
+// double lies above the true power, for the others it is the power: either
+// way no double falls between the power and its double, so comparing with the
+// table gives the exact decimal exponent.
 constexpr double POTENZE_REALI[] = {
     1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,
     1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
 };
 
-// Gli esponenti binari dei valori ordinari: 2^-14 < 1e-4, 1e15 < 2^50.
+// The binary exponents of the ordinary values: 2^-14 < 1e-4, 1e15 < 2^50.
 constexpr int BINARIO_MINIMO = -14;
 constexpr int BINARIO_MASSIMO = 49;
 
-// Per ogni esponente binario b, l'esponente decimale di 2^b: quello di un
-// valore in [2^b, 2^(b+1)) e' lo stesso o uno di piu'.
+// For every binary exponent b, the decimal exponent of 2^b: that of a value in
+// [2^b, 2^(b+1)) is the same or one more.
 struct TabellaEsponenti {
     signed char decimale[BINARIO_MASSIMO - BINARIO_MINIMO + 1];
 };
@@ -78,17 +76,16 @@ constexpr TabellaEsponenti CalcolaEsponenti() {
 
 constexpr TabellaEsponenti ESPONENTI = CalcolaEsponenti();
 
-// floor(log10(a)) per MINIMO <= a < MASSIMO, con `binario` l'esponente binario di a.
+// floor(log10(a)) for MINIMO <= a < MASSIMO, `binario` being a's binary exponent.
 int EsponenteDecimale(double a, int binario) {
     const int stimato = ESPONENTI.decimale[binario - BINARIO_MINIMO];
     return stimato + (a >= POTENZE_REALI[stimato + 1 - ESPONENTE_MINIMO]);
 }
 
-// Le cifre significative di a * 10^decimali arrotondate all'intero come le
-// arrotonda printf: al piu' vicino, a pari distanza verso il pari. a vale
-// mantissa / 2^spostamento, e il prodotto si fa esatto in 128 bit
-// (mantissa < 2^53, 10^decimali < 2^60), quindi anche il confronto con la meta'
-// e' esatto e le parita' vere si riconoscono.
+// The significant digits of a * 10^decimali rounded to an integer as printf
+// rounds them: to the nearest, halves to even. a is mantissa / 2^spostamento,
+// and the product is exact in 128 bits (mantissa < 2^53, 10^decimali < 2^60),
+// so the comparison with the half is exact too and true ties are seen.
 std::uint64_t CifreArrotondate(std::uint64_t mantissa, int spostamento, int decimali) {
     const Intero128 prodotto = static_cast<Intero128>(mantissa) * POTENZE_INTERE[decimali];
     const std::uint64_t intero = static_cast<std::uint64_t>(prodotto >> spostamento);
@@ -97,10 +94,10 @@ std::uint64_t CifreArrotondate(std::uint64_t mantissa, int spostamento, int deci
     return intero + ((resto > meta) | ((resto == meta) & (intero & 1)));
 }
 
-// Il testo di intero * 10^-decimali senza esponente, come lo scrive %g: senza
-// gli zeri in coda alla parte decimale, senza il punto se non resta nulla
-// dopo. Si scrive da destra: con meno cifre che decimali (0.00ddd) le cifre
-// finiscono e restano gli zeri davanti, e lo 0 prima del punto.
+// The text of intero * 10^-decimali without an exponent, as %g writes it: no
+// trailing zeros after the point, no point when nothing is left after it.
+// Written from the right: with fewer digits than decimals (0.00ddd) the digits
+// run out and the leading zeros remain, and the 0 before the point.
 int ScriviFisso(char* buf, bool negativo, std::uint64_t intero, int decimali, int esponente) {
     while (decimali > 0 && intero % 10 == 0) {
         intero /= 10;
@@ -138,22 +135,22 @@ int FormattaRealeOrdinario(char* buf, double v, int cifre) {
         *p = '\0';
         return static_cast<int>(p - buf);
     }
-    // Anche i NaN falliscono il confronto.
+    // NaNs fail the comparison too.
     if (!(a >= MINIMO && a < MASSIMO)) return 0;
     const int esponenteBinario = static_cast<int>((bit >> 52) & 0x7ff) - 1023;
     int esponente = EsponenteDecimale(a, esponenteBinario);
     int decimali = cifre - 1 - esponente;
-    if (decimali < 0) return 0;  // forma con esponente
-    // a e' normale: con il bit implicito, a = mantissa / 2^spostamento.
+    if (decimali < 0) return 0;  // the form with an exponent
+    // a is normal: with the implicit bit, a = mantissa / 2^spostamento.
     const std::uint64_t mantissa = (bit & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     std::uint64_t intero = CifreArrotondate(mantissa, 52 - esponenteBinario, decimali);
     if (intero >= POTENZE_INTERE[cifre]) {
-        // 9.9996 con 4 cifre: l'arrotondamento aggiunge una cifra davanti.
+        // 9.9996 with 4 digits: rounding adds a digit in front.
         if (intero != POTENZE_INTERE[cifre] || decimali == 0) return 0;
         intero = POTENZE_INTERE[cifre - 1];
         ++esponente;
     }
-    // Una difesa che non costa: le cifre devono essere proprio `cifre`.
+    // A defence that costs nothing: the digits must be exactly `cifre`.
     if (intero < POTENZE_INTERE[cifre - 1]) return 0;
     return ScriviFisso(buf, negativo, intero, cifre - 1 - esponente, esponente);
 }

@@ -1,10 +1,11 @@
-// Il testo di "%.<cifre>g" per i valori che le classifiche stampano davvero,
-// senza passare dalla conversione generale.
+// The text of "%.<cifre>g" for the values the rankings really print, without
+// the general conversion.
 #pragma once
 
-// Scrive in buf (almeno NUMERI_BUFFER byte) il testo che printf("%.<cifre>g", v)
-// darebbe, con il terminatore, e ne restituisce la lunghezza; restituisce 0,
-// senza scrivere nulla, per ogni valore che non e' un numero ordinario (zero,
-// o finito fra 1e-4 e 1e15 e in forma senza esponente) o con piu' di 15 cifre:
-// quelli li converte FormattaReale per la via generale.
+// Writes into buf (at least NUMERI_BUFFER bytes) the text that
+// printf("%.<cifre>g", v) would give, with the terminator, and returns its
+// length; returns 0, writing nothing, for every value that is not an ordinary
+// number (zero, or finite between 1e-4 and 1e15 and written without an
+// exponent) or asks for more than 15 digits: FormattaReale converts those the
+// general way.
 int FormattaRealeOrdinario(char* buf, double v, int cifre);

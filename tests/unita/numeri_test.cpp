@@ -1,5 +1,5 @@
-// FormattaReale e FormattaIntero devono dare esattamente il testo di snprintf:
-// ogni valore viene confrontato byte per byte con snprintf stesso.
+// FormattaReale and FormattaIntero must give exactly snprintf's text: every
+// value is compared byte for byte with snprintf itself.
 #include "piattaforma/numeri.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +21,11 @@
 
 namespace {
 
-// Le precisioni con cui il programma stampa punteggi e messaggi.
+// The precisions the program prints scores and messages with.
 constexpr int kPrecisioniStampa[] = {4, 5, 6};
 
-// Tiene il conto dei difetti per segnalarne solo i primi: se la conversione
-// si rompe, milioni di righe identiche non aiutano nessuno.
+// Counts the mismatches to report only the first ones: when the conversion
+// breaks, millions of identical lines help nobody.
 struct Confronto {
     int difetti = 0;
 };
@@ -37,8 +37,8 @@ void SegnalaDifetto(Confronto& c, const std::string& dettaglio) {
 void ConfrontaReale(Confronto& c, double v, int cifre) {
     char atteso[64];
     const int lunghezza_attesa = std::snprintf(atteso, sizeof atteso, "%.*g", cifre, v);
-    // Esattamente NUMERI_BUFFER byte: una scrittura oltre il limite dichiarato
-    // la vede AddressSanitizer.
+    // Exactly NUMERI_BUFFER bytes: AddressSanitizer sees a write past the
+    // stated limit.
     char buf[NUMERI_BUFFER];
     std::memset(buf, 'x', sizeof buf);
     const int lunghezza = FormattaReale(buf, v, cifre);
@@ -73,8 +73,8 @@ void ConfrontaIntero(Confronto& c, long long v) {
                           std::to_string(lunghezza) + " byte");
 }
 
-// Generatore a seme fisso; niente distribuzioni della libreria, che possono
-// cambiare da un'implementazione all'altra: i valori restano gli stessi ovunque.
+// A fixed-seed generator; none of the library's distributions, which may
+// differ between implementations: the values stay the same everywhere.
 using Generatore = std::mt19937_64;
 
 uint64_t EstraiTra(Generatore& g, uint64_t minimo, uint64_t massimo) {
@@ -93,9 +93,9 @@ double DaBit(uint64_t bit) {
 
 double DaTesto(const std::string& testo) { return std::strtod(testo.c_str(), nullptr); }
 
-// Voti come li scrive una persona, con due o tre decimali: k/100 e k/1000 sono
-// proprio il double che si ottiene leggendo quel testo. Comprende anche i voti
-// di comportamento da 1 a 5.
+// Marks as a person types them, with two or three decimals: k/100 and k/1000
+// are exactly the double that reading that text gives. The behaviour marks
+// from 1 to 5 are among them.
 std::vector<double> VotiDigitati() {
     std::vector<double> voti;
     for (int k = 100; k <= 2000; ++k) voti.push_back(k / 100.0);
@@ -124,7 +124,7 @@ TEST(FormattaReale, VotiEPunteggiCalcolati) {
     for (int i = 0; i < 60000; ++i) {
         const double parziale = EstraiParziale(g, voti);
         ConfrontaRealeStampa(c, parziale);
-        // Totale: parziale piu' un quinto dell'avanzamento.
+        // Total: the partial plus a fifth of the advancement.
         const int avanzamento = static_cast<int>(EstraiTra(g, 1, 20));
         ConfrontaRealeStampa(c, parziale + avanzamento / 5.0);
     }
@@ -133,7 +133,7 @@ TEST(FormattaReale, VotiEPunteggiCalcolati) {
             ConfrontaRealeStampa(c, EstraiParziale(g, voti) + avanzamento / 5.0);
         }
     }
-    // Medie di squadra: somme di 4, 5 o 6 parziali divise per il loro numero.
+    // Team averages: sums of 4, 5 or 6 partials divided by their count.
     for (int componenti = 4; componenti <= 6; ++componenti) {
         for (int i = 0; i < 30000; ++i) {
             double somma = 0;
@@ -146,9 +146,9 @@ TEST(FormattaReale, VotiEPunteggiCalcolati) {
 TEST(FormattaReale, StatisticheSuiGiocatori) {
     Confronto c;
     Generatore g(77);
-    // Quote percentuali n*100/N: tutte per N fino a 1000, a campione fino a
-    // 5000. Le frazioni non ridotte si saltano: la divisione arrotondata
-    // correttamente da' lo stesso double della frazione ridotta.
+    // Percentage shares n*100/N: all for N up to 1000, a sample up to 5000.
+    // Unreduced fractions are skipped: the correctly rounded division gives
+    // the same double as the reduced fraction.
     for (int totale = 1; totale <= 5000; ++totale) {
         const bool tutte = totale <= 1000;
         for (int n = 1; n <= totale; n += tutte ? 1 : static_cast<int>(EstraiTra(g, 1, 200))) {
@@ -156,8 +156,8 @@ TEST(FormattaReale, StatisticheSuiGiocatori) {
             ConfrontaRealeStampa(c, n * 100.0 / totale);
         }
     }
-    // Medie degli avanzamenti (1..20 ciascuno): ogni somma possibile per
-    // gruppi fino a 150 giocatori, qualche somma per gruppi fino a 100000.
+    // Averages of advancements (1..20 each): every possible sum for groups of
+    // up to 150 players, some sums for groups of up to 100000.
     for (int giocatori = 1; giocatori <= 150; ++giocatori) {
         for (int somma = giocatori; somma <= 20 * giocatori; ++somma) {
             if (std::gcd(somma, giocatori) != 1) continue;
@@ -171,11 +171,11 @@ TEST(FormattaReale, StatisticheSuiGiocatori) {
     }
 }
 
-// Attorno a ogni punto in cui cambia il testo: le meta' tra due valori
-// arrotondati (d.dd..d5), il 9.99..95 che fa salire di un ordine di grandezza
-// e le potenze di dieci, dove %g passa dalla forma fissa a quella con
-// esponente (sotto 1e-4 e da 10^cifre in su). Si prova ogni esponente dei
-// double e i double vicini da entrambi i lati.
+// Around every point where the text changes: the halves between two rounded
+// values (d.dd..d5), the 9.99..95 that climbs an order of magnitude, and the
+// powers of ten, where %g moves from the fixed form to the one with an
+// exponent (below 1e-4 and from 10^cifre up). Every exponent of the doubles
+// is tried, with the neighbouring doubles on both sides.
 TEST(FormattaReale, BordiDiArrotondamento) {
     Confronto c;
     Generatore g(5);
@@ -213,11 +213,11 @@ TEST(FormattaReale, ValoriParticolari) {
         0.0, -0.0, 9.99995, 99999.5, 999995, 9999950, 1e-5, 1e-4, 9.99995e-5, 1e5, 1e6,
         DBL_MIN, DBL_MAX, std::numeric_limits<double>::denorm_min(),
         std::nextafter(DBL_MIN, 0.0), DBL_MIN / 3, 1e-310, DBL_EPSILON,
-        // I testi piu' lunghi: devono stare in NUMERI_BUFFER.
+        // The longest texts: they must fit in NUMERI_BUFFER.
         2.2250738585072014e-308, 1.2345678901234567e-300, 0.00012345678901234567,
         1.2345678901234567e16,
         inf,
-        // NaN: normale, negativo (come 0.0/0.0 su x86), con payload, segnalante.
+        // NaN: plain, negative (as 0.0/0.0 on x86), with a payload, signalling.
         std::numeric_limits<double>::quiet_NaN(), DaBit(0xfff8000000000000u),
         DaBit(0x7ff8000000abcdefu), DaBit(0x7ff0000000000001u), DaBit(0x7ff4000000000000u),
     };
@@ -227,7 +227,7 @@ TEST(FormattaReale, ValoriParticolari) {
             ConfrontaReale(c, -v, cifre);
         }
     }
-    // Il NaN che il programma ottiene davvero da una divisione per zero.
+    // The NaN the program really gets from a division by zero.
     volatile double zero = 0.0;
     ConfrontaRealeStampa(c, zero / zero);
 }
@@ -235,11 +235,11 @@ TEST(FormattaReale, ValoriParticolari) {
 TEST(FormattaReale, ValoriCasuali) {
     Confronto c;
     Generatore g(1234567);
-    // Ogni valore a una sola delle precisioni di stampa, a turno: a parita' di
-    // tempo si provano piu' valori diversi.
+    // Each value at one of the printing precisions, in turn: in the same time
+    // more different values are tried.
     for (int i = 0; i < 1200000; ++i) {
-        // Qualunque configurazione di bit: negativi, denormali, NaN, infiniti;
-        // uno su quattro anche a una precisione qualsiasi.
+        // Any bit pattern: negatives, denormals, NaNs, infinities; one in four
+        // also at any precision.
         const double v = DaBit(g());
         ConfrontaReale(c, v, kPrecisioniStampa[i % 3]);
         if (i % 4 == 0) ConfrontaReale(c, v, static_cast<int>(EstraiTra(g, 1, 17)));
@@ -247,7 +247,7 @@ TEST(FormattaReale, ValoriCasuali) {
     for (int i = 0; i < 1200000; ++i) {
         ConfrontaReale(c, EstraiUniforme(g, 100.0), kPrecisioniStampa[i % 3]);
     }
-    // Denormali a parte: fra le configurazioni casuali sono rare.
+    // Denormals on their own: they are rare among random bit patterns.
     for (int i = 0; i < 20000; ++i) {
         ConfrontaRealeStampa(c, DaBit(g() & 0x800fffffffffffffu));
     }
@@ -263,14 +263,14 @@ TEST(FormattaIntero, ComeLld) {
         ConfrontaIntero(c, v);
         if (v != LLONG_MIN) ConfrontaIntero(c, -v);
     }
-    // Potenze di dieci e i loro vicini: dove cambia il numero di cifre.
+    // Powers of ten and their neighbours: where the number of digits changes.
     for (long long potenza = 1; potenza <= LLONG_MAX / 10; potenza *= 10) {
         for (long long v : {potenza - 1, potenza, potenza + 1}) {
             ConfrontaIntero(c, v);
             ConfrontaIntero(c, -v);
         }
     }
-    // Casuali di ogni lunghezza: i bit alti azzerati a caso.
+    // Random ones of every length: the high bits cleared at random.
     Generatore g(99);
     for (int i = 0; i < 200000; ++i) {
         const uint64_t casuale = g();

@@ -1,5 +1,5 @@
-// La via breve di FormattaReale deve dare il testo di snprintf("%.*g") per
-// ogni valore che accetta, e accettare i punteggi che le classifiche stampano.
+// FormattaReale's short way must give snprintf("%.*g")'s text for every value
+// it takes, and take the scores the rankings print.
 #include "piattaforma/reale_ordinario.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +35,9 @@ std::uint64_t EstraiTra(Generatore& g, std::uint64_t minimo, std::uint64_t massi
     return minimo + g() % (massimo - minimo + 1);
 }
 
-// I voti stanno sulla griglia dei quarti e dei ventesimi; parziali, totali e
-// medie di squadra sono loro somme e quozienti. Con 4 e 5 cifre, quelle della
-// tabella dei campi, la via breve li deve accettare tutti.
+// Marks lie on the grid of quarters and twentieths; partials, totals and team
+// averages are their sums and quotients. With 4 and 5 digits, those of the
+// field table, the short way must take them all.
 TEST(FormattaRealeOrdinario, GrigliaDeiVotiESueMedie) {
     Conteggio c;
     long rifiutati = 0;
@@ -72,10 +72,10 @@ TEST(FormattaRealeOrdinario, GrigliaDeiVotiESueMedie) {
     EXPECT_EQ(rifiutati, 0);
 }
 
-// Attorno a ogni meta' fra due testi vicini, a ogni potenza di dieci e al
-// 9.99..95 che aggiunge una cifra, per ogni esponente della forma senza
-// esponente e ogni precisione: il valore scritto in decimale e i suoi tre
-// vicini da ogni lato.
+// Around every half between two neighbouring texts, every power of ten and
+// the 9.99..95 that adds a digit, for every exponent of the form without an
+// exponent and every precision: the value written in decimal and its three
+// neighbours on each side.
 TEST(FormattaRealeOrdinario, BordiDiArrotondamento) {
     Conteggio c;
     Generatore g(3);
@@ -108,8 +108,8 @@ TEST(FormattaRealeOrdinario, BordiDiArrotondamento) {
     EXPECT_GT(c.accettati, 0);
 }
 
-// Meta' esatte, dove conta l'arrotondamento al pari: frazioni binarie con
-// poche cifre (n / 2^k), come le medie di squadra, a ogni precisione.
+// Exact halves, where rounding to even matters: binary fractions of few
+// digits (n / 2^k), as team averages are, at every precision.
 TEST(FormattaRealeOrdinario, MetaEsatte) {
     Conteggio c;
     Generatore g(11);
@@ -124,9 +124,9 @@ TEST(FormattaRealeOrdinario, MetaEsatte) {
     EXPECT_GT(c.accettati, 100000);
 }
 
-// Double qualsiasi: uniformi per ordine di grandezza fra 1e-6 e 1e17, e
-// configurazioni di bit qualsiasi (NaN, infiniti, denormali, che la via breve
-// deve rifiutare o scrivere giusti).
+// Any doubles: uniform by order of magnitude between 1e-6 and 1e17, and any
+// bit patterns (NaNs, infinities, denormals, which the short way must refuse
+// or write right).
 TEST(FormattaRealeOrdinario, ValoriCasuali) {
     Conteggio c;
     Generatore g(2026);
