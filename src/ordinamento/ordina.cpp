@@ -7,28 +7,8 @@
 #include "ordinamento/cifre.h"
 #include "ordinamento/ranghi.h"
 #include "ordinamento/riassunti.h"
+#include "ordinamento/spazio.h"
 #include "piattaforma/anticipa.h"
-#include "piattaforma/memoria.h"
-
-namespace {
-// The room for the entries, kept from one pass to the next. A fresh block for
-// every pass would come, on a large tournament, as fresh pages of memory from
-// the system, each paid for again at its first touch.
-struct SpazioVoci {
-    void* blocco;
-    std::size_t byte;
-};
-SpazioVoci spazio{};
-}  // namespace
-
-void* SpazioOrdinamento(std::size_t posti, std::size_t dimensione) {
-    if (posti * dimensione <= spazio.byte) return spazio.blocco;
-    Libera(spazio.blocco);
-    spazio = SpazioVoci{};
-    spazio.blocco = AllocaDenso(posti, dimensione);
-    if (spazio.blocco) spazio.byte = posti * dimensione;
-    return spazio.blocco;
-}
 
 namespace {
 // One element of a pass: the summary of a record's key (see riassunti.h),
@@ -472,8 +452,7 @@ void ScriviPostiRinviati() {
 }
 
 void LiberaSpazioOrdinamento() {
-    Libera(spazio.blocco);
-    spazio = SpazioVoci{};
+    LiberaSpazio();
     // The arrays are about to go, and the places and orders with them.
     postiGiocatori = PostiRinviati<Giocatore>{};
     postiSquadre = PostiRinviati<Squadra>{};

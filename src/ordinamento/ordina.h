@@ -14,12 +14,8 @@
 // the standard ranking, or by ScriviPostiRinviati.
 void Ordina(int tipo, void* riferimenti, int chiave, int spareggio, int aggiornaIndici);
 void ScriviPostiRinviati();
-// Room for the work of a pass, `posti` elements of `dimensione` bytes, not
-// cleared: one block kept from each pass to the next and grown when needed,
-// valid until the next call. Null when the heap is exhausted.
-void* SpazioOrdinamento(std::size_t posti, std::size_t dimensione);
-// Gives that block back, after the last pass, and forgets places not yet
-// written.
+// Gives the passes' room back (ordinamento/spazio.h), after the last pass,
+// and forgets places not yet written.
 void LiberaSpazioOrdinamento();
 
 // The standard ranking of each kind: its array by total, and the standard

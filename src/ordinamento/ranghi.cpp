@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ordinamento/cifre.h"
-#include "ordinamento/ordina.h"
 #include "ordinamento/riassunti.h"
+#include "ordinamento/spazio.h"
 #include "piattaforma/anticipa.h"
 #include "torneo/testo.h"
 
