@@ -5,7 +5,7 @@
 // options so that a file whose name begins with "--" can still be read.
 #pragma once
 
-enum FormatoUscita { FORMATO_TSV, FORMATO_CSV, FORMATO_XLSX, FORMATO_HTML };
+#include "scrittura/destinazione.h"
 
 struct Opzioni {
     int controlla;        // --controlla: check the whole file, print a report

@@ -6,7 +6,7 @@
 // No file, font or script is asked for from anywhere.
 #include <cstring>
 
-#include "grafici/pagina.h"
+#include "scrittura/grafici_pagina.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/numeri_cella.h"
 #include "scrittura/scrittori.h"

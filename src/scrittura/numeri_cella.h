@@ -3,7 +3,7 @@
 #pragma once
 
 #include "piattaforma/numeri.h"
-#include "scrittura/tabella.h"
+#include "scrittura/cella.h"
 
 // The digits of an integer, real or percentage cell (a percentage without its
 // "%"), with a terminator; returns the length. `testo` holds NUMERI_BUFFER bytes.

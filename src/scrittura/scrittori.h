@@ -5,7 +5,8 @@
 #include <cstddef>
 
 #include "piattaforma/file_uscita.h"
-#include "scrittura/tabella.h"
+#include "scrittura/cella.h"
+#include "scrittura/destinazione.h"
 
 struct Scrittore {
     // `file` is the output file the sink made, null for standard output. A

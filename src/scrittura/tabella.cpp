@@ -1,6 +1,5 @@
 #include "scrittura/tabella.h"
 
-#include "driver/opzioni.h"
 #include "piattaforma/file_uscita.h"
 #include "piattaforma/percorsi.h"
 #include "piattaforma/uscita.h"

@@ -5,6 +5,7 @@
 #include "piattaforma/reale_ottavi.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/scrittori.h"
+#include "scrittura/tabella.h"
 
 namespace {
 int Apri(const DestinazioneScrittura&, FileUscita*) { return 1; }

@@ -10,7 +10,7 @@
 
 #include <xlsxwriter.h>
 
-#include "grafici/raccolta.h"
+#include "scrittura/raccolta_grafici.h"
 
 // Where the workbook writer put a table. Rows and columns from 0.
 struct TabellaNelFoglio {

@@ -1,4 +1,4 @@
-#include "grafici/raccolta.h"
+#include "scrittura/raccolta_grafici.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,13 @@
+// Where a run's tables go and in which format: what the options choose and
+// the table sink is opened with.
+#pragma once
+
+enum FormatoUscita { FORMATO_TSV, FORMATO_CSV, FORMATO_XLSX, FORMATO_HTML };
+
+// What the writer needs to know about the run. `uscita` null: standard output.
+struct DestinazioneScrittura {
+    int formato;         // FormatoUscita
+    const char* uscita;  // the file to write, or null
+    const char* titolo;  // the tournament's name, or null
+    int grafici;         // charts beside the tables, for the writers that draw them
+};
