@@ -20,9 +20,14 @@ risultati=$dati/risultati.tsv
 taglie=${BENCH_TAGLIE:-"1000 32000 100000 1000000"}
 seme=1
 nove=(INDIVIDUALE SQUADRE ALFABETICA STATISTICHE MINIATURE CLASSI INTERPRETAZIONE PARZIALE QUALITA)
+# The yardstick: GNU sort by the six keys of the individual ranking, its
+# numbers read as plain decimals (n). Its output is byte for byte that of the
+# same keys read as general numbers (g), which takes about four times as long
+# and is timed beside it, labelled, for comparison with earlier figures.
+chiavi_sort() { echo "-k1,1${1}r -k2,2${1}r -k3,3${1}r -k4,4nr -k5,5 -k6,6"; }
 # Shown as typed at a shell, not run through one: nothing in it is to expand here.
 # shellcheck disable=SC2016
-comando_sort='LC_ALL=C sort -t"$(printf '"'"'\t'"'"')" -k1,1gr -k2,2gr -k3,3gr -k4,4nr -k5,5 -k6,6 file.tsv > /dev/null'
+comando_sort() { echo 'LC_ALL=C sort -t"$(printf '"'"'\t'"'"')" '"$(chiavi_sort "$1")"' file.tsv > /dev/null'; }
 # GNU sort of a million rows on one processor costs more than all the rest of
 # that size together, and no target needs it.
 sort_fino_a=100000
@@ -78,6 +83,17 @@ registra() {
 
 con_sort=0
 if command -v sort >/dev/null && sort --version 2>/dev/null | grep -q GNU; then con_sort=1; fi
+# Whether the two sorts give the same bytes at every size they ran at.
+sort_uguali=", compared at every size"
+confronta_sort() {
+    local tsv=$1 n=$2
+    # shellcheck disable=SC2046
+    LC_ALL=C sort -t "$(printf '\t')" $(chiavi_sort n) "$tsv" > "$dati/sort_n.out"
+    # shellcheck disable=SC2046
+    LC_ALL=C sort -t "$(printf '\t')" $(chiavi_sort g) "$tsv" > "$dati/sort_g.out"
+    cmp -s "$dati/sort_n.out" "$dati/sort_g.out" || sort_uguali=" (BUT NOT at $n players)"
+    rm -f "$dati/sort_n.out" "$dati/sort_g.out"
+}
 
 for n in $taglie; do
     volte=$(volte_per "$n")
@@ -90,6 +106,7 @@ for n in $taglie; do
     controlla "$torneo" "$n"
     controlla "$diverse" "$n"
     echo "bench: $n players ($(du -h "$torneo" | cut -f1) file), $volte rounds" >&2
+    if [ "$con_sort" = 1 ] && [ "$n" -le "$sort_fino_a" ]; then confronta_sort "$tsv" "$n"; fi
     # Round after round, every case once: a ratio of two cases then compares
     # runs made side by side, whatever the rest of the machine did meanwhile.
     for ((volta = 0; volta < volte; ++volta)); do
@@ -98,8 +115,10 @@ for n in $taglie; do
         registra c "$n" -- "$tabulon" "$torneo" +#ALT -S
         registra d "$n" -- "$tabulon" "$diverse" MINIATURE STATISTICHE
         if [ "$con_sort" = 1 ] && [ "$n" -le "$sort_fino_a" ]; then
-            registra s "$n" -a LC_ALL=C -- sort -t "$(printf '\t')" \
-                -k1,1gr -k2,2gr -k3,3gr -k4,4nr -k5,5 -k6,6 "$tsv"
+            # shellcheck disable=SC2046  # the keys are words of their own
+            registra s "$n" -a LC_ALL=C -- sort -t "$(printf '\t')" $(chiavi_sort n) "$tsv"
+            # shellcheck disable=SC2046
+            registra sg "$n" -a LC_ALL=C -- sort -t "$(printf '\t')" $(chiavi_sort g) "$tsv"
         fi
     done
 done
@@ -129,9 +148,10 @@ for ((volta = 0; volta < 20; ++volta)); do
 done
 
 compilatore=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
-COMANDO_SORT=$comando_sort awk -F'\t' -f "$(dirname "$0")/tabella.awk" \
+COMANDO_SORT=$(comando_sort n) COMANDO_SORT_G=$(comando_sort g) awk -F'\t' -f "$(dirname "$0")/tabella.awk" \
     -v compilatore="$("$compilatore" --version | head -1)" -v nuclei="$(nproc)" \
     -v processore="$processore" -v con_sort="$con_sort" -v sort_fino_a="$sort_fino_a" \
+    -v sort_uguali="$sort_uguali" \
     -v formati="$formati" \
     -v tsv="$dati/torneo_<players>.tsv" -v esempio="$esempio" -v nove="${nove[*]}" "$risultati"
 echo "bench: $((SECONDS - inizio)) s" >&2

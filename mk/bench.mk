@@ -1,6 +1,6 @@
 # Timing of the whole program on generated tournaments of 1,000 to 1,000,000
 # players. Everything lands in $(BENCH_BUILD), which is never committed.
-#   make bench                              all sizes, about a minute and a half
+#   make bench                              all sizes
 #   make bench BENCH_CPU=3                  pinned to another processor
 #   make bench BENCH_TAGLIE="1000 32000"    a quicker look
 BENCH_BUILD ?= build-bench
