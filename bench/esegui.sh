@@ -122,10 +122,21 @@ for n in $taglie; do
         fi
     done
 done
+# The peak again on a tournament whose names are as long as people's
+# (surnames and first names of 6 to 14 letters, team names up to 40): the
+# records hold the texts at their length, so the generator's short names
+# alone would flatter it. Once each, at the largest size.
+grande=$(echo "$taglie" | tr ' ' '\n' | sort -n | tail -1)
+lunghi=$dati/torneo_${grande}_nomi_lunghi.txt
+genera "$lunghi" -n "$grande" -s $seme -l
+controlla "$lunghi" "$grande"
+echo "bench: $grande players, names of realistic length ($(du -h "$lunghi" | cut -f1) file)" >&2
+registra la "$grande" -- "$tabulon" "$lunghi" INDIVIDUALE
+registra lb "$grande" -- "$tabulon" "$lunghi" "${nove[@]}" -S
+registra lc "$grande" -- "$tabulon" "$lunghi" +#ALT -S
 # Every output format at the largest size, once each (a workbook of a million
 # rows takes many seconds): the same table into a file, its time and peak
 # beside the tab-separated one's. A format this build cannot write is left out.
-grande=$(echo "$taglie" | tr ' ' '\n' | sort -n | tail -1)
 formati=""
 if [ "$grande" -ge 1000000 ]; then
     for formato in tsv csv html xlsx; do

@@ -4,13 +4,16 @@
 // tab-separated rows instead, ready for an external sort that ranks them by
 // the keys of the individual ranking.
 //
-//   genera_torneo -n GIOCATORI [-s SEME] [-c] [-t] [-o FILE]
+//   genera_torneo -n GIOCATORI [-s SEME] [-c] [-l] [-t] [-o FILE]
 //     -c  every player gets a class of his own (CLASSE1, CLASSE2, ...)
+//     -l  names of the length people's have: surnames and first names of 6 to
+//         14 letters, team names of 20 to 40 bytes
 //     -t  rows of: total, interpretation, quality, advancement, surname,
 //         first name, behaviour, class, team
 //
 // Only the standard library: the random numbers come from our own generator,
 // since the distributions of <random> may differ between libraries.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +92,18 @@ constexpr int NUM_RADICI = sizeof RADICI_COGNOMI / sizeof RADICI_COGNOMI[0];
 constexpr int NUM_DESINENZE = sizeof DESINENZE_COGNOMI / sizeof DESINENZE_COGNOMI[0];
 constexpr int NUM_COGNOMI = NUM_RADICI * NUM_DESINENZE;
 constexpr int NUM_NOMI = sizeof NOMI / sizeof NOMI[0];
+// With -l: the names are made of syllables, the first two of which tell the
+// name apart from every other (70 * 70 of them), the rest drawn up to a
+// length of 6 to 14 letters.
+constexpr int NUM_COGNOMI_LUNGHI = 4000;
+constexpr int NUM_NOMI_LUNGHI = 250;  // 4000 * 250: a million players, no two alike
+constexpr int LETTERE_MINIME = 6;
+constexpr int LETTERE_MASSIME = 14;
+constexpr int SQUADRA_MINIMA = 20;  // bytes of a team's name with -l
+const char CONSONANTI[] = "bcdfglmnprstvz";
+const char VOCALI[] = "aeiou";
+constexpr int NUM_CONSONANTI = sizeof CONSONANTI - 1;
+constexpr int NUM_SILLABE = NUM_CONSONANTI * (sizeof VOCALI - 1);
 constexpr int NUM_GRUPPI = sizeof GRUPPI_SQUADRE / sizeof GRUPPI_SQUADRE[0];
 constexpr int NUM_COMPLEMENTI = sizeof COMPLEMENTI_SQUADRE / sizeof COMPLEMENTI_SQUADRE[0];
 
@@ -96,6 +111,7 @@ struct Opzioni {
     long giocatori = 0;
     std::uint64_t seme = 1;
     int classiDiverse = 0;
+    int nomiLunghi = 0;
     int tsv = 0;
     const char* uscita = nullptr;
 };
@@ -126,7 +142,7 @@ struct Squadra {
 };
 
 void Uso() {
-    std::fprintf(stderr, "uso: genera_torneo -n GIOCATORI [-s SEME] [-c] [-t] [-o FILE]\n");
+    std::fprintf(stderr, "uso: genera_torneo -n GIOCATORI [-s SEME] [-c] [-l] [-t] [-o FILE]\n");
     std::exit(2);
 }
 
@@ -141,6 +157,7 @@ Opzioni LeggiOpzioni(int argc, char** argv) {
         else if (std::strcmp(a, "-s") == 0) opzioni.seme = std::strtoull(argv[++i], nullptr, 10);
         else if (std::strcmp(a, "-o") == 0) opzioni.uscita = argv[++i];
         else if (std::strcmp(a, "-c") == 0) opzioni.classiDiverse = 1;
+        else if (std::strcmp(a, "-l") == 0) opzioni.nomiLunghi = 1;
         else if (std::strcmp(a, "-t") == 0) opzioni.tsv = 1;
         else Uso();
     }
@@ -153,8 +170,10 @@ Opzioni LeggiOpzioni(int argc, char** argv) {
     return opzioni;
 }
 
-Nomi PreparaNomi(long giocatori, Generatore* g) {
-    std::uint32_t coppie = static_cast<std::uint32_t>(NUM_COGNOMI) * NUM_NOMI;
+Nomi PreparaNomi(long giocatori, const Opzioni& opzioni, Generatore* g) {
+    std::uint32_t coppie = opzioni.nomiLunghi
+                               ? static_cast<std::uint32_t>(NUM_COGNOMI_LUNGHI) * NUM_NOMI_LUNGHI
+                               : static_cast<std::uint32_t>(NUM_COGNOMI) * NUM_NOMI;
     std::uint32_t ripetizioni =
         static_cast<std::uint32_t>((static_cast<std::uint64_t>(giocatori) + coppie - 1) / coppie);
     Nomi nomi;
@@ -168,6 +187,32 @@ Nomi PreparaNomi(long giocatori, Generatore* g) {
         std::swap(nomi.combinazioni[i], nomi.combinazioni[j]);
     }
     return nomi;
+}
+
+void AggiungiSillaba(std::string* parola, std::uint32_t sillaba) {
+    *parola += CONSONANTI[sillaba % NUM_CONSONANTI];
+    *parola += VOCALI[sillaba / NUM_CONSONANTI];
+}
+
+// The name numbered `numero` (below NUM_SILLABE squared), of 6 to 14 letters.
+std::string ParolaLunga(std::uint32_t numero, Generatore* g) {
+    std::string parola;
+    AggiungiSillaba(&parola, numero % NUM_SILLABE);
+    AggiungiSillaba(&parola, numero / NUM_SILLABE);
+    auto lettere = static_cast<std::size_t>(TraIntervallo(g, LETTERE_MINIME, LETTERE_MASSIME));
+    while (parola.size() < lettere)
+        AggiungiSillaba(&parola, static_cast<std::uint32_t>(TraIntervallo(g, 0, NUM_SILLABE - 1)));
+    parola.resize(lettere);
+    parola[0] = static_cast<char>(parola[0] - 'a' + 'A');
+    return parola;
+}
+
+void NominaGiocatoreLungo(const Nomi& nomi, long indice, Generatore* g, Giocatore* giocatore) {
+    std::uint32_t c = nomi.combinazioni[static_cast<std::size_t>(indice)];
+    std::uint32_t ripetizione = c / (static_cast<std::uint32_t>(NUM_COGNOMI_LUNGHI) * NUM_NOMI_LUNGHI);
+    giocatore->cognome = ParolaLunga(c % NUM_COGNOMI_LUNGHI, g);
+    if (ripetizione > 0) giocatore->cognome += std::to_string(ripetizione + 1);
+    giocatore->nome = ParolaLunga((c / NUM_COGNOMI_LUNGHI) % NUM_NOMI_LUNGHI, g);
 }
 
 // The surname stays plain while surname and first name are enough to tell
@@ -204,7 +249,8 @@ int VotoQuarti(Generatore* g, int minimo, int massimo) {
 
 void CreaGiocatore(const Opzioni& opzioni, const Nomi& nomi, long indice, const Squadra& squadra,
                    Generatore* g, Giocatore* giocatore) {
-    NominaGiocatore(nomi, indice, g, giocatore);
+    if (opzioni.nomiLunghi) NominaGiocatoreLungo(nomi, indice, g, giocatore);
+    else NominaGiocatore(nomi, indice, g, giocatore);
     giocatore->classe = opzioni.classiDiverse ? "CLASSE" + std::to_string(indice + 1)
                                               : ClasseScritta(g);
     giocatore->interpretazioneQuarti = VotoQuarti(g, 1, 20);
@@ -221,11 +267,26 @@ std::string NomeDiPersona(Generatore* g) {
     return nome;
 }
 
-void CreaSquadra(long indice, long squadreTotali, Generatore* g, Squadra* squadra) {
+// With -l: a group and as many of two complements as fit in 20 to 40 bytes,
+// the team's number included, which tells it apart.
+std::string NomeSquadraLungo(long indice, Generatore* g) {
+    std::string numero = "_" + std::to_string(indice + 1);
+    auto voluti = static_cast<std::size_t>(TraIntervallo(g, SQUADRA_MINIMA, static_cast<int>(LUNG_TESTO)));
+    const std::string complementi[] = {COMPLEMENTI_SQUADRE[(indice / NUM_GRUPPI) % NUM_COMPLEMENTI],
+                                       Scegli(g, COMPLEMENTI_SQUADRE)};
+    std::string nome = GRUPPI_SQUADRE[indice % NUM_GRUPPI];
+    for (const std::string& complemento : complementi)
+        if (nome.size() + 1 + complemento.size() + numero.size() <= voluti) nome += "_" + complemento;
+    return nome + numero;
+}
+
+void CreaSquadra(const Opzioni& opzioni, long indice, long squadreTotali, Generatore* g,
+                 Squadra* squadra) {
     squadra->nome = GRUPPI_SQUADRE[indice % NUM_GRUPPI];
     squadra->nome += '_';
     squadra->nome += COMPLEMENTI_SQUADRE[(indice / NUM_GRUPPI) % NUM_COMPLEMENTI];
     if (squadreTotali > NUM_GRUPPI * NUM_COMPLEMENTI) squadra->nome += "_" + std::to_string(indice + 1);
+    if (opzioni.nomiLunghi) squadra->nome = NomeSquadraLungo(indice, g);
     squadra->provenienza = Scegli(g, CITTA);
     squadra->avanzamento = TraIntervallo(g, 1, 20);
     int aiuti = TraIntervallo(g, 0, 3);  // none, a master, or both
@@ -299,14 +360,14 @@ void ScriviRigaTsv(std::FILE* f, const Giocatore& p, const Squadra& s) {
 int GeneraTorneo(const Opzioni& opzioni, std::FILE* f) {
     Generatore g{opzioni.seme};
     Generatore dimensioni{opzioni.seme ^ 0x5A5A5A5A5A5A5A5Aull};
-    Nomi nomi = PreparaNomi(opzioni.giocatori, &g);
+    Nomi nomi = PreparaNomi(opzioni.giocatori, opzioni, &g);
     long squadreTotali = ContaSquadre(opzioni.giocatori, opzioni.seme);
     long indice = 0;
     Squadra squadra;
     Giocatore giocatore;
     for (long s = 0; indice < opzioni.giocatori; ++s) {
         int quanti = GiocatoriDellaSquadra(opzioni.giocatori - indice, &dimensioni);
-        CreaSquadra(s, squadreTotali, &g, &squadra);
+        CreaSquadra(opzioni, s, squadreTotali, &g, &squadra);
         if (!opzioni.tsv) ScriviSquadra(f, squadra);
         for (int k = 0; k < quanti; ++k, ++indice) {
             CreaGiocatore(opzioni, nomi, indice, squadra, &g, &giocatore);

@@ -47,6 +47,31 @@ function StampaCaso(caso, titolo,    i, t, p, dn, dnl, segno) {
     }
 }
 
+# The cases again on the tournament with names of realistic length.
+function StampaLunghi(    t, i, caso) {
+    t = taglie[quante]
+    if (!(("la", t) in tempo)) return
+    printf "\n(e) %s players with names of realistic length (surnames and first names of\n", migliaia(t)
+    printf "6 to 14 letters, team names up to 40 bytes), one run each:\n"
+    printf "%12s %11s %11s %10s %8s\n", "case", "wall ms", "cpu ms", "peak MiB", "B/player"
+    for (i = 1; i <= 3; ++i) {
+        caso = "l" substr("abc", i, 1)
+        printf "%12s %11.2f %11.2f %10s %8s\n", "(" substr("abc", i, 1) ")", tempo[caso, t],
+               cpu[caso, t], mib(picco[caso, t]), perGiocatore(caso, t)
+    }
+}
+
+# The largest peak at a million players of the cases (a) to (c), or of their
+# runs on the tournament with long names (prefisso "l"), in bytes a player.
+function PiccoPerGiocatore(prefisso,    n, m, caso) {
+    m = 0
+    for (n = 0; n < 3; ++n) {
+        caso = prefisso substr("abc", n + 1, 1)
+        if (picco[caso, 1000000] > m) m = picco[caso, 1000000]
+    }
+    return m * 1024 / 1e6
+}
+
 function StampaSort(    i, t) {
     if (!con_sort) {
         printf "\nGNU sort is not installed: no comparison.\n"
@@ -108,7 +133,7 @@ function Obiettivo(testo, valore, limite, formato, accanto) {
            valore <= limite ? "met" : "NOT MET", accanto
 }
 
-function StampaObiettivi(    n, m, i) {
+function StampaObiettivi(    n, i) {
     printf "\nTargets (whole process, %s):\n", processore
     if (("s", 32000) in tempo) {
         Obiettivo("32,000 players, INDIVIDUALE / sort -n", tempo["a", 32000] / tempo["s", 32000],
@@ -120,13 +145,11 @@ function StampaObiettivi(    n, m, i) {
     if (("b", 100000) in tempo && ("b", 1000000) in tempo)
         Obiettivo("100,000 to 1,000,000 players, nine tables and -S, growth",
                   tempo["b", 1000000] / tempo["b", 100000], 11.5, "x%.2f", "")
-    if (("b", 1000000) in tempo) {
-        m = picco["a", 1000000]
-        for (n = 0; n < 3; ++n) if (picco[substr("abc", n + 1, 1), 1000000] > m)
-            m = picco[substr("abc", n + 1, 1), 1000000]
-        Obiettivo("1,000,000 players, peak bytes a player, cases (a) to (c)", m * 1024 / 1e6, 250,
-                  "%.0f", "")
-    }
+    if (("b", 1000000) in tempo)
+        Obiettivo("1,000,000 players, peak bytes a player, cases (a) to (c)",
+                  PiccoPerGiocatore(""), 250, "%.0f", "")
+    if (("la", 1000000) in tempo)
+        Obiettivo("  the same, names of realistic length (e)", PiccoPerGiocatore("l"), 250, "%.0f", "")
     # Bounded memory: no writer holds the output, so its peak is the TSV's.
     if (("formato_tsv", 1000000) in tempo) {
         n = split(formati, elenco, " ")
@@ -159,6 +182,7 @@ END {
     StampaCaso("b", "(b) nine tables and the team table: " nove " -S")
     StampaCaso("c", "(c) team table with the class column: +#ALT -S")
     StampaCaso("d", "(d) MINIATURE STATISTICHE, every player a class of his own")
+    StampaLunghi()
     StampaSort()
     StampaFormati()
     StampaAvvio()
