@@ -14,25 +14,64 @@ long bloccoInErrore = 0;
 constexpr unsigned char CTRL_Z = 26;
 constexpr unsigned char RITORNO_CARRELLO = '\r';
 
+// Reads up to `quanti` bytes of the file; 0 at its end, or after a failure,
+// which it records.
+std::size_t LeggiGrezzi(FileTesto* file, unsigned char* dove, std::size_t quanti) {
+    if (++file->blocchiLetti == bloccoInErrore) {
+        file->errore = 1;
+        return 0;
+    }
+    const std::size_t letti = std::fread(dove, 1, quanti, file->flusso);
+    if (letti == 0 && std::ferror(file->flusso)) file->errore = 1;
+    return letti;
+}
+
+// The next UTF-8 of a UTF-16 file into the block; 0 at the end or after a failure.
+std::size_t Utf16NelBlocco(FileTesto* file) {
+    for (;;) {
+        std::size_t usati;
+        const std::size_t scritti = Utf16InUtf8(
+            file->grezzo + file->grezzoUsati, file->grezzoRiempiti - file->grezzoUsati, file->codifica,
+            file->grezzoFinito, file->blocco, sizeof file->blocco, &usati);
+        file->grezzoUsati += usati;
+        if (scritti > 0 || file->grezzoFinito || file->errore) return scritti;
+        // Half a character may be left: it goes on in the next read.
+        const std::size_t resto = file->grezzoRiempiti - file->grezzoUsati;
+        std::memmove(file->grezzo, file->grezzo + file->grezzoUsati, resto);
+        file->grezzoUsati = 0;
+        const std::size_t letti = LeggiGrezzi(file, file->grezzo + resto, sizeof file->grezzo - resto);
+        file->grezzoRiempiti = resto + letti;
+        file->grezzoFinito = letti == 0;
+    }
+}
+
 // Makes sure a byte is waiting; returns 0 when there is none left.
 int RiempiBlocco(FileTesto* file) {
     if (file->posizione < file->riempiti) return 1;
     if (file->finito || file->errore) return 0;
     file->posizione = 0;
-    if (++file->blocchiLetti == bloccoInErrore) {
-        file->riempiti = 0;
-        file->errore = 1;
-        return 0;
-    }
-    file->riempiti = std::fread(file->blocco, 1, sizeof file->blocco, file->flusso);
+    file->riempiti = file->codifica == CODIFICA_UTF8 ? LeggiGrezzi(file, file->blocco, sizeof file->blocco)
+                                                     : Utf16NelBlocco(file);
     if (file->riempiti == 0) {
-        if (std::ferror(file->flusso)) file->errore = 1;
-        else file->finito = 1;
+        if (!file->errore) file->finito = 1;
         return 0;
     }
     file->semplice = !std::memchr(file->blocco, RITORNO_CARRELLO, file->riempiti) &&
                      !std::memchr(file->blocco, CTRL_Z, file->riempiti);
     return 1;
+}
+
+// A UTF-16 file: the first block read is its first bytes, to be turned into UTF-8.
+void RiconosciCodifica(FileTesto* file) {
+    std::size_t segno;
+    file->codifica = RiconosciUtf16(file->blocco, file->riempiti, &segno);
+    if (file->codifica == CODIFICA_UTF8) return;
+    std::memcpy(file->grezzo, file->blocco, file->riempiti);
+    file->grezzoUsati = segno;
+    file->grezzoRiempiti = file->riempiti;
+    file->grezzoFinito = 0;
+    file->riempiti = file->posizione = 0;
+    RiempiBlocco(file);
 }
 
 // Only the record blocks ask for the size, to choose huge pages from the start,
@@ -65,9 +104,11 @@ int ApriFileTesto(FileTesto* file, const char* nome) {
     file->dopoCtrlZ = 0;
     file->blocchiLetti = 0;
     file->dimensione = -1;
+    file->codifica = CODIFICA_UTF8;
     if (!file->flusso) return 0;
     file->dimensione = DimensioneDi(file->flusso);
     RiempiBlocco(file);
+    if (!file->errore) RiconosciCodifica(file);
     if (file->errore) {
         ChiudiFileTesto(file);
         return 0;
@@ -149,8 +190,9 @@ long ContaRigheDopoCtrlZ(FileTesto* file) {
     if (!file->ctrlZ) return 0;
     ContoRighe conto = {0, 0};
     ContaRighe(&conto, file->blocco + file->dopoCtrlZ, file->riempiti - file->dopoCtrlZ);
-    for (std::size_t n; file->flusso && (n = std::fread(file->blocco, 1, sizeof file->blocco, file->flusso)) > 0;)
-        ContaRighe(&conto, file->blocco, n);
+    file->finito = 0;
+    for (file->posizione = file->riempiti = 0; file->flusso && RiempiBlocco(file); file->posizione = file->riempiti)
+        ContaRighe(&conto, file->blocco, file->riempiti);
     file->riempiti = file->posizione = 0;
     return conto.righe + conto.testo;
 }

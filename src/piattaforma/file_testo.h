@@ -5,9 +5,12 @@
 // dropped, a byte 26 (Ctrl-Z) ends the file, and a line is read in pieces of
 // at most capacita - 1 bytes, ending after its line feed. A UTF-8 byte-order
 // mark at the very start of the file is skipped, as editors on Windows write one.
+// A file in UTF-16 is read as the same text in UTF-8.
 #pragma once
 
 #include <cstdio>
+
+#include "piattaforma/utf16.h"
 
 struct FileTesto {
     std::FILE* flusso;
@@ -24,6 +27,11 @@ struct FileTesto {
     // Bytes of the file when the system knows them (a regular file); -1 for a
     // pipe, a terminal, or where the size is not asked for.
     long long dimensione;
+    // UTF-16 is read into `grezzo` and turned into UTF-8 in `blocco`.
+    CodificaTesto codifica;
+    unsigned char grezzo[16384];
+    std::size_t grezzoUsati, grezzoRiempiti;
+    int grezzoFinito;
 };
 
 // Opens the file and reads its first block. Returns 1 on success; 0 when the

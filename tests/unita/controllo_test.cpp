@@ -138,8 +138,6 @@ TEST(NonTesto, SignaturesAndBinaryDataButNotAStrayNul) {
     };
     EXPECT_NE(Descrivi(std::string("PK\x03\x04\x14\x00", 6)), nullptr);
     EXPECT_NE(Descrivi("%PDF-1.4\n"), nullptr);
-    EXPECT_NE(Descrivi(std::string("\xFF\xFE*\0D\0", 6)), nullptr);
-    EXPECT_NE(Descrivi(std::string("*\0D\0r\0a\0g\0h\0i\0", 14)), nullptr);
     EXPECT_NE(Descrivi(std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20)), nullptr);
     EXPECT_EQ(Descrivi(std::string("*Draghi Roma 12\nRossi\0 Mario 15 12 4 MAGO\n", 41)), nullptr);
     EXPECT_EQ(Descrivi("*D\xC3\xA8 Roma 12\n"), nullptr);
