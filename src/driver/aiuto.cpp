@@ -13,6 +13,12 @@ void StampaElencoPredefinite() {
 }
 }  // namespace
 
+void StampaAltreTabelle() {
+    Scrivi(USCITA,
+           "\nAltre tabelle, da chiedere per nome come le predefinite:\n"
+           "  SCHEDE               una scheda per ogni squadra, da dare al suo master\n");
+}
+
 void StampaAiuto() {
     Scrivi(USCITA, INTESTAZIONE_PROGRAMMA);
     Scrivi(USCITA,

@@ -6,3 +6,5 @@ constexpr const char* INTESTAZIONE_PROGRAMMA =
     "Tabulon v3.4 - a cura dello staff del circuito Vantorix";
 
 void StampaAiuto();
+// The tables asked for by name beside the predefined ones, printed by --help.
+void StampaAltreTabelle();

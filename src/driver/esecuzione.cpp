@@ -67,6 +67,7 @@ int EseguiTabulon(int argc, char** argv) {
     case OPZIONI_AIUTO:
         StampaAiuto();
         StampaElencoOpzioni();
+        StampaAltreTabelle();
         return Concludi(STATO_SUCCESSO);
     case OPZIONI_VERSIONE:
         Scrivi(USCITA, INTESTAZIONE_PROGRAMMA);

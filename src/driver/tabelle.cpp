@@ -16,6 +16,7 @@
 #include "scrittura/tabella.h"
 #include "stampa/classifica.h"
 #include "stampa/migliori.h"
+#include "stampa/schede.h"
 #include "stampa/statistiche.h"
 #include "torneo/testo.h"
 
@@ -112,6 +113,16 @@ void LeggiEdEsegui(const char* specifica, RichiestaTabella* richiesta, int silen
     }
 }
 
+// The team sheets count as one table, however many teams they show.
+int GeneraSchede(const char* argomento, const RichiestaTabella* richiesta) {
+    ClassificaSquadre();
+    if (StampaSchede(richiesta)) return 1;
+    IniziaTabella(argomento);
+    ErroreMemoriaMigliori();
+    FinisciTabella();
+    return 1;
+}
+
 // One table argument; returns 1 when it produced a table.
 int GeneraTabella(const char* argomento, RichiestaTabella* richiesta, ElencoColonne* colonne) {
     if (ConfrontaSenzaMaiuscole(argomento, PAROLA_NASCONDI_CREDITI) == 0) {
@@ -126,6 +137,8 @@ int GeneraTabella(const char* argomento, RichiestaTabella* richiesta, ElencoColo
         IniziaTabella(argomento);
         LeggiEdEsegui(argomento + 1, richiesta, 0, argomento);
         ScriviRiga(RIGA_VUOTA, nullptr, 0);
+    } else if (ChiedeSchede(argomento)) {
+        return GeneraSchede(argomento, richiesta);
     } else {
         const TabellaPredefinita* tabella = CercaPredefinita(argomento);
         if (!tabella) return 0;
@@ -184,6 +197,7 @@ std::int32_t GeneraTabelle(int quanti, char** argomenti) {
     for (int i = 0; i < quanti && !UscitaPersa(); ++i)
         prodotte += GeneraTabella(argomenti[i], &richiesta, &colonne);
 
+    LiberaSchede();
     LiberaSpareggi();
     LiberaSpazioOrdinamento();
     squadre = SquadreRinviate{};

@@ -47,6 +47,9 @@ const DefinizioneCampo CAMPI[] = {
      'N', nullptr},
     {CAMPO_VUOTA, "", VALORE_CALCOLATO, 0, 0, NEL_NESSUNO, NEL_NESSUNO,
      '_', nullptr},
+    // The place among the players of the same class.
+    {CAMPO_POSTO_CLASSE, "Pos PG", VALORE_CALCOLATO, 0, 0, NEL_NESSUNO, NEL_NESSUNO,
+     '\0', nullptr},
     {CAMPO_ERRATO, "ERR!", VALORE_CALCOLATO, 0, 0, NEL_NESSUNO, NEL_NESSUNO,
      '\0', nullptr},
 };
@@ -65,7 +68,7 @@ int CampoDellaLettera(char lettera) {
 
 const DefinizioneCampo& DefinizioneDi(int codice) {
     // The codes from 1 stand in order, then the one for a wrong letter.
-    if (codice >= CAMPO_TOTALE && codice <= CAMPO_VUOTA) return CAMPI[codice - CAMPO_TOTALE];
+    if (codice >= CAMPO_TOTALE && codice <= CAMPO_POSTO_CLASSE) return CAMPI[codice - CAMPO_TOTALE];
     if (codice == CAMPO_ERRATO) return CAMPI[QUANTI_CAMPI - 1];
     return CAMPI[CAMPO_VUOTA - CAMPO_TOTALE];
 }

@@ -22,6 +22,8 @@ enum CodiceCampo {
     CAMPO_POSIZIONE = 13,
     CAMPO_NUMERO = 14,
     CAMPO_VUOTA = 15,
+    // Only in a team's sheet: no letter selects it.
+    CAMPO_POSTO_CLASSE = 16,
     CAMPO_ERRATO = 99,
 };
 

@@ -9,6 +9,7 @@
 #include "piattaforma/numeri.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/tabella.h"
+#include "stampa/posti_classe.h"
 
 namespace {
 // The columns that the request's = and * leave empty, header and all.
@@ -57,6 +58,7 @@ enum GenereColonna {
     COLONNA_NOME_COMPOSTO,  // a player's first name and surname, in the request's order
     COLONNA_CLASSI,         // a team's players' classes
     COLONNA_PARI_MERITO,    // the place shared on merit
+    COLONNA_POSTO_CLASSE,   // a player's place in its class
     COLONNA_REALE,          // a double at `dove`, with `cifre` digits
     COLONNA_INTERO,         // a 32-bit integer at `dove`
     COLONNA_RIF_TESTO,      // a text whose address is at `dove`
@@ -91,6 +93,8 @@ ColonnaPianificata Pianifica(int codice, const RichiestaTabella* richiesta) {
         return ColonnaPianificata{COLONNA_CLASSI, 0, 0, 0, "", 0};
     if (codice == CAMPO_POSIZIONE && richiesta->pariMerito)
         return ColonnaPianificata{COLONNA_PARI_MERITO, 0, 0, 0, "", 0};
+    if (codice == CAMPO_POSTO_CLASSE && !squadre)
+        return ColonnaPianificata{COLONNA_POSTO_CLASSE, 0, 0, 0, "", 0};
     const DefinizioneCampo& campo = DefinizioneDi(codice);
     std::ptrdiff_t dove = squadre ? campo.inSquadra : campo.inGiocatore;
     if (dove == NEL_NESSUNO) {
@@ -173,6 +177,7 @@ Cella CellaPianificata(const ColonnaPianificata& colonna, const void* record,
     case COLONNA_PARI_MERITO:
         if (richiesta->tipo == TIPO_SQUADRE) return CellaIntero(PosizionePariMeritoSquadra(squadra));
         return CellaIntero(PosizionePariMeritoGiocatore(giocatore));
+    case COLONNA_POSTO_CLASSE: return CellaIntero(PostoInClasse(giocatore));
     default: return CellaDelRecord(colonna, record);
     }
 }
@@ -265,6 +270,8 @@ char* CopiaPianificata(char* destinazione, const ColonnaPianificata& colonna, co
                                              richiesta->tipo == TIPO_SQUADRE
                                                  ? PosizionePariMeritoSquadra(squadra)
                                                  : PosizionePariMeritoGiocatore(giocatore));
+    case COLONNA_POSTO_CLASSE:
+        return destinazione + FormattaIntero(destinazione, PostoInClasse(giocatore));
     default: return CopiaDelRecord(destinazione, colonna, record);
     }
 }

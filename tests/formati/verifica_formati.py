@@ -48,6 +48,7 @@ CORSE = [
     ("larga", None, ["+#NADZIQCPLVRU_T", "-GT", "+NAZDRUVTIQCP", "-SV"], []),
     ("spareggi", "docs/esempi/pari-merito.txt", ["INDIVIDUALE", "SQUADRE", "ALFABETICA"],
      ["--spareggi", "--pari-merito"]),
+    ("schede", None, ["SCHEDE", "INDIVIDUALE"], ["--spareggi", "--pari-merito"]),
 ]
 
 falliti = []
