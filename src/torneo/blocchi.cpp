@@ -38,8 +38,6 @@ std::int32_t RecordDelProssimo(const BlocchiRecord* blocchi) {
 }
 }  // namespace
 
-void* NuovoRecord(BlocchiRecord* blocchi) { return NuovoRecordDi(blocchi, blocchi->dimensione); }
-
 void* NuovoRecordDi(BlocchiRecord* blocchi, std::size_t byte) {
     if (blocchi->liberiUltimo == 0 || blocchi->byteLiberi < byte) {
         std::int32_t record = RecordDelProssimo(blocchi);

@@ -37,9 +37,8 @@ constexpr std::int32_t RECORD_PER_BLOCCO = 256;
 // takes no more than it uses.
 constexpr std::size_t BYTE_BLOCCO_MASSIMO = BLOCCO_GRANDE;
 
-// A zero-filled record of the kind; null when the heap is exhausted.
-void* NuovoRecord(BlocchiRecord* blocchi);
-// The same for a record of `byte` bytes, a multiple of the alignment.
+// A zero-filled record of `byte` bytes, a multiple of the alignment; null
+// when the heap is exhausted.
 void* NuovoRecordDi(BlocchiRecord* blocchi, std::size_t byte);
 // Whether the blocks to come start at the largest size (a large file) or
 // small (see RECORD_PER_BLOCCO).

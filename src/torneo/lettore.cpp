@@ -506,13 +506,4 @@ int LeggiDatiCon(FileTesto* file, Diagnostica* diagnostica) {
 
 int LeggiDati(FileTesto* file) { return LeggiDatiCon(file, DiagnosticaEsecuzione()); }
 
-int ChiudiSquadra(Squadra* squadra, double sommaParziali, double sommaInterpretazione,
-                  double sommaQualita, double sommaComportamento) {
-    StatoLettura stato{};
-    stato.diagnostica = DiagnosticaEsecuzione();
-    const Somme somme = {sommaParziali, sommaInterpretazione, sommaQualita, sommaComportamento};
-    int continua;
-    return ChiudiSquadraCon(stato, squadra, somme, &continua);
-}
-
 void ImpostaLetturaRapida(int attiva) { letturaRapida = attiva; }

@@ -17,11 +17,6 @@ int LeggiDati(FileTesto* file);
 // no fault was found.
 int LeggiDatiCon(FileTesto* file, Diagnostica* diagnostica);
 
-// Closes a team once its players are all read: checks its size and computes its
-// averages and total from the sums over its players. 1 when the team stands.
-int ChiudiSquadra(Squadra* squadra, double sommaParziali, double sommaInterpretazione,
-                  double sommaQualita, double sommaComportamento);
-
 // For tests: 0 reads every line with the field scanner alone, which is what
 // the quick path of the usual lines must give; 1 (the default) takes it.
 void ImpostaLetturaRapida(int attiva);
