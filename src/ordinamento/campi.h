@@ -27,6 +27,13 @@ enum CodiceCampo {
     CAMPO_ERRATO = 99,
 };
 
+// The columns of the class statistics that are no field of a record, by
+// codes past the fields' for their header cells.
+enum CodiceColonnaStatistiche {
+    COLONNA_GIOCATORI = 100,  // players of the class
+    COLONNA_QUOTA,            // their share of all the players
+};
+
 // Table types.
 enum TipoTabella {
     TIPO_GIOCATORI = 0,
@@ -63,3 +70,11 @@ int CampoDellaLettera(char lettera);
 
 // The definition of a code; an unknown code is an empty column.
 const DefinizioneCampo& DefinizioneDi(int codice);
+
+// The fields a table can be sorted by are the codes from CAMPO_TOTALE to
+// CAMPO_AIUTOMASTER: the ordering passes keep their comparisons and summaries
+// in arrays indexed by these codes, ULTIMA_CHIAVE + 1 long.
+constexpr int ULTIMA_CHIAVE = CAMPO_AIUTOMASTER;
+constexpr int ChiaveDiOrdinamento(int codice) {
+    return codice >= CAMPO_TOTALE && codice <= ULTIMA_CHIAVE;
+}

@@ -15,15 +15,24 @@ struct Cella {
     const char* testo;
     long long intero;
     double reale;
+    // In a header row, the code of what the column holds (CodiceCampo, or a
+    // statistics column, ordinamento/campi.h), so that whoever reads a table
+    // back (the charts) finds a column by what it is, never by its header's
+    // text; 0 elsewhere.
+    int campo;
 };
 
-inline Cella CellaTesto(const char* testo) { return Cella{CELLA_TESTO, 0, testo, 0, 0.0}; }
-inline Cella CellaIntero(long long valore) { return Cella{CELLA_INTERO, 0, "", valore, 0.0}; }
+inline Cella CellaTesto(const char* testo) { return Cella{CELLA_TESTO, 0, testo, 0, 0.0, 0}; }
+inline Cella CellaIntero(long long valore) { return Cella{CELLA_INTERO, 0, "", valore, 0.0, 0}; }
 inline Cella CellaReale(double valore, int cifre) {
-    return Cella{CELLA_REALE, cifre, "", 0, valore};
+    return Cella{CELLA_REALE, cifre, "", 0, valore, 0};
 }
 inline Cella CellaPercentuale(double percento, int cifre) {
-    return Cella{CELLA_PERCENTUALE, cifre, "", 0, percento};
+    return Cella{CELLA_PERCENTUALE, cifre, "", 0, percento, 0};
+}
+// A header cell: its text and the code of its column.
+inline Cella CellaIntestazione(const char* testo, int campo) {
+    return Cella{CELLA_TESTO, 0, testo, 0, 0.0, campo};
 }
 
 enum TipoRiga {

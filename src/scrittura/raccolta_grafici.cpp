@@ -9,22 +9,16 @@
 #include "scrittura/utf8.h"
 
 namespace {
-// The statistics' count of players has no field code of its own.
-constexpr const char* INTESTAZIONE_GIOCATORI = "num";
-
-int Colonna(const Cella* celle, int quante, const char* intestazione) {
-    for (int c = 0; c < quante; ++c)
-        if (celle[c].tipo == CELLA_TESTO && std::strcmp(celle[c].testo, intestazione) == 0) return c;
-    return -1;
-}
-
+// The header cell that carries the code: the first column of that field.
 int ColonnaDi(const Cella* celle, int quante, int codice) {
-    return Colonna(celle, quante, DefinizioneDi(codice).intestazione);
+    for (int c = 0; c < quante; ++c)
+        if (celle[c].campo == codice) return c;
+    return -1;
 }
 
 void TrovaColonneStatistiche(RaccoltaGrafici* raccolta, const Cella* celle, int quante) {
     raccolta->colonnaEtichetta = ColonnaDi(celle, quante, CAMPO_CLASSE);
-    raccolta->colonnaLunghezza = Colonna(celle, quante, INTESTAZIONE_GIOCATORI);
+    raccolta->colonnaLunghezza = ColonnaDi(celle, quante, COLONNA_GIOCATORI);
     raccolta->colonneValori[0] = ColonnaDi(celle, quante, CAMPO_INTERPRETAZIONE);
     raccolta->colonneValori[1] = ColonnaDi(celle, quante, CAMPO_QUALITA);
     raccolta->colonneValori[2] = ColonnaDi(celle, quante, CAMPO_COMPORTAMENTO);

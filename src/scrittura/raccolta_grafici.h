@@ -4,8 +4,8 @@
 // A statistics table gets two charts, players per class and the averages of
 // In, Qu and Co per class; a team table one, the teams' totals, when its
 // columns hold the teams' names and totals; any other table none. The
-// columns are found by their headers, so a team table printed with any
-// column layout is charted from the columns it has.
+// columns are found by the codes their header cells carry, so a team table
+// printed with any column layout is charted from the columns it has.
 #pragma once
 
 #include "grafici/grafico.h"

@@ -27,7 +27,9 @@ void StampaIntestazione(const RichiestaTabella* richiesta, const ElencoColonne* 
     int quante = 0;
     for (; quante < colonne->conteggio; ++quante) {
         int codice = colonne->codici[quante];
-        celle[quante] = CellaTesto(Nascosta(codice, richiesta) ? "" : DefinizioneDi(codice).intestazione);
+        celle[quante] = Nascosta(codice, richiesta)
+                            ? CellaIntestazione("", 0)
+                            : CellaIntestazione(DefinizioneDi(codice).intestazione, codice);
     }
     if (richiesta->colonnaSpareggi) celle[quante++] = CellaTesto("Spareggio");
     ScriviRiga(RIGA_INTESTAZIONE, celle, quante);

@@ -1,5 +1,6 @@
 #include "stampa/statistiche.h"
 
+#include "ordinamento/campi.h"
 #include "piattaforma/anticipa.h"
 #include "piattaforma/mancanza_memoria.h"
 #include "piattaforma/memoria.h"
@@ -70,27 +71,47 @@ StatClasse* AccumulaClassi(int* riuscito) {
     return nullptr;
 }
 
+// The columns, in order. The averages of marks and totals have the digits of
+// their fields; the advancement is a whole number in a record, its average
+// here is not.
+constexpr int COLONNE[] = {CAMPO_CLASSE,          COLONNA_GIOCATORI, COLONNA_QUOTA,
+                           CAMPO_INTERPRETAZIONE, CAMPO_QUALITA,     CAMPO_COMPORTAMENTO,
+                           CAMPO_AVANZAMENTO,     CAMPO_TOTALE};
+constexpr int QUANTE_COLONNE = static_cast<int>(sizeof COLONNE / sizeof COLONNE[0]);
+constexpr int CIFRE_QUOTA = 4;
+constexpr int CIFRE_MEDIA_AVANZAMENTO = 5;
+
+const char* IntestazioneDi(int colonna) {
+    if (colonna == COLONNA_GIOCATORI) return "num";
+    if (colonna == COLONNA_QUOTA) return "%";
+    return DefinizioneDi(colonna).intestazione;
+}
+
+Cella Media(double somma, double n, int campo) {
+    return CellaReale(somma / n, DefinizioneDi(campo).cifre);
+}
+
 void StampaRiga(TipoRiga tipo, const char* classe, const StatClasse& stat) {
     double n = stat.numGiocatori;
     Cella celle[] = {
         CellaTesto(classe),
         CellaIntero(stat.numGiocatori),
-        CellaPercentuale(stat.numGiocatori * 100.0 / datiTorneo.contaGiocatori, 4),
-        CellaReale(stat.sommaInterpretazione / n, 5),
-        CellaReale(stat.sommaQualita / n, 5),
-        CellaReale(stat.sommaComportamento / n, 4),
-        CellaReale(stat.sommaAvanzamento / n, 5),
-        CellaReale(stat.sommaTotale / n, 5),
+        CellaPercentuale(stat.numGiocatori * 100.0 / datiTorneo.contaGiocatori, CIFRE_QUOTA),
+        Media(stat.sommaInterpretazione, n, CAMPO_INTERPRETAZIONE),
+        Media(stat.sommaQualita, n, CAMPO_QUALITA),
+        Media(stat.sommaComportamento, n, CAMPO_COMPORTAMENTO),
+        CellaReale(stat.sommaAvanzamento / n, CIFRE_MEDIA_AVANZAMENTO),
+        Media(stat.sommaTotale, n, CAMPO_TOTALE),
     };
-    ScriviRiga(tipo, celle, static_cast<int>(sizeof celle / sizeof celle[0]));
+    static_assert(sizeof celle / sizeof celle[0] == QUANTE_COLONNE, "a cell for every column");
+    ScriviRiga(tipo, celle, QUANTE_COLONNE);
 }
 
 void StampaIntestazione() {
-    const char* const intestazioni[] = {"PG", "num", "%", "In", "Qu", "Co", "Av", "TOT"};
-    constexpr int QUANTE = static_cast<int>(sizeof intestazioni / sizeof intestazioni[0]);
-    Cella celle[QUANTE];
-    for (int c = 0; c < QUANTE; ++c) celle[c] = CellaTesto(intestazioni[c]);
-    ScriviRiga(RIGA_INTESTAZIONE, celle, QUANTE);
+    Cella celle[QUANTE_COLONNE];
+    for (int c = 0; c < QUANTE_COLONNE; ++c)
+        celle[c] = CellaIntestazione(IntestazioneDi(COLONNE[c]), COLONNE[c]);
+    ScriviRiga(RIGA_INTESTAZIONE, celle, QUANTE_COLONNE);
 }
 }  // namespace
 

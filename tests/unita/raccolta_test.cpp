@@ -14,6 +14,22 @@ std::vector<Cella> Testi(const std::vector<const char*>& testi) {
     return celle;
 }
 
+// A header row of columns by their codes, each headed as the printers head it.
+std::vector<Cella> Intestazione(const std::vector<int>& codici) {
+    std::vector<Cella> celle;
+    for (int c : codici) {
+        const char* testo = c == COLONNA_GIOCATORI ? "num"
+                            : c == COLONNA_QUOTA   ? "%"
+                                                   : DefinizioneDi(c).intestazione;
+        celle.push_back(CellaIntestazione(testo, c));
+    }
+    return celle;
+}
+
+const std::vector<int> COLONNE_STATISTICHE = {
+    CAMPO_CLASSE,        COLONNA_GIOCATORI, COLONNA_QUOTA, CAMPO_INTERPRETAZIONE, CAMPO_QUALITA,
+    CAMPO_COMPORTAMENTO, CAMPO_AVANZAMENTO, CAMPO_TOTALE};
+
 void Riga(RaccoltaGrafici* raccolta, int contenuto, TipoRiga tipo, const std::vector<Cella>& celle) {
     RaccogliRiga(raccolta, contenuto, tipo, celle.data(), static_cast<int>(celle.size()));
 }
@@ -29,8 +45,7 @@ TEST(Raccolta, StatisticsGiveTwoChartsOfTheClassRowsOnly) {
     RaccoltaGrafici raccolta;
     IniziaRaccolta(&raccolta);
     Riga(&raccolta, TIPO_STATISTICHE, RIGA_TITOLO, Testi({"Statistiche sui personaggi"}));
-    Riga(&raccolta, TIPO_STATISTICHE, RIGA_INTESTAZIONE,
-         Testi({"PG", "num", "%", "In", "Qu", "Co", "Av", "TOT"}));
+    Riga(&raccolta, TIPO_STATISTICHE, RIGA_INTESTAZIONE, Intestazione(COLONNE_STATISTICHE));
     // Numbers as the table shows them: 18.1666... is 18.167, 12.5625 is 12.562.
     Riga(&raccolta, TIPO_STATISTICHE, RIGA_DATI,
          RigaStatistiche("MAGO", 3, 18.5 - 1 / 3.0, 12.5625, 14 / 3.0));
@@ -57,20 +72,22 @@ TEST(Raccolta, StatisticsGiveTwoChartsOfTheClassRowsOnly) {
 
 TEST(Raccolta, TeamTablesAreChartedFromTheirNameAndTotalColumns) {
     struct Caso {
-        std::vector<const char*> intestazione;
+        std::vector<int> intestazione;
         int grafici;
         int etichetta, totale;
     } casi[] = {
-        {{"Pos", "Nome", "Provenienza", "In", "Qu", "Co", "Av", "TOT"}, 1, 1, 7},
-        {{"TOT", "", "Squadra"}, 1, 2, 0},
-        {{"Nome", "Squadra", "TOT", "TOT"}, 1, 0, 2},
-        {{"Pos", "Nome", "Av"}, 0, 0, 0},  // no totals: nothing to chart
-        {{"TOT", "Av"}, 0, 0, 0},          // no names
+        {{CAMPO_POSIZIONE, CAMPO_NOME, CAMPO_PROVENIENZA, CAMPO_INTERPRETAZIONE, CAMPO_QUALITA,
+          CAMPO_COMPORTAMENTO, CAMPO_AVANZAMENTO, CAMPO_TOTALE},
+         1, 1, 7},
+        {{CAMPO_TOTALE, CAMPO_VUOTA, CAMPO_SQUADRA}, 1, 2, 0},
+        {{CAMPO_NOME, CAMPO_SQUADRA, CAMPO_TOTALE, CAMPO_TOTALE}, 1, 0, 2},
+        {{CAMPO_POSIZIONE, CAMPO_NOME, CAMPO_AVANZAMENTO}, 0, 0, 0},  // no totals: nothing to chart
+        {{CAMPO_TOTALE, CAMPO_AVANZAMENTO}, 0, 0, 0},                 // no names
     };
     for (const Caso& caso : casi) {
         RaccoltaGrafici raccolta;
         IniziaRaccolta(&raccolta);
-        Riga(&raccolta, TIPO_SQUADRE, RIGA_INTESTAZIONE, Testi(caso.intestazione));
+        Riga(&raccolta, TIPO_SQUADRE, RIGA_INTESTAZIONE, Intestazione(caso.intestazione));
         for (int r = 0; r < 3; ++r) {
             std::vector<Cella> celle(caso.intestazione.size(), CellaTesto("?"));
             if (caso.grafici) {
@@ -93,12 +110,33 @@ TEST(Raccolta, PlayerTablesAndEmptyTablesHaveNoChart) {
     for (int contenuto : {int(TIPO_GIOCATORI), -1, int(TIPO_SQUADRE)}) {
         RaccoltaGrafici raccolta;
         IniziaRaccolta(&raccolta);
-        Riga(&raccolta, contenuto, RIGA_INTESTAZIONE, Testi({"Pos", "Nome", "Squadra", "TOT"}));
+        Riga(&raccolta, contenuto, RIGA_INTESTAZIONE,
+             Intestazione({CAMPO_POSIZIONE, CAMPO_NOME, CAMPO_SQUADRA, CAMPO_TOTALE}));
         if (contenuto != TIPO_SQUADRE)
             Riga(&raccolta, contenuto, RIGA_DATI,
                  {CellaIntero(1), CellaTesto("Mario Rossi"), CellaTesto("Draghi"), CellaReale(40, 5)});
         Grafico grafici[MAX_GRAFICI_PER_TABELLA];
         EXPECT_EQ(ConcludiRaccolta(&raccolta, grafici), 0) << contenuto;
+    }
+}
+// The columns are what their header cells say they hold, whatever their text:
+// a header reworded keeps its chart, and a text alone makes none.
+TEST(Raccolta, ColumnsAreFoundByTheirCodesNotTheirTexts) {
+    struct Caso {
+        std::vector<Cella> intestazione;
+        int grafici;
+    } casi[] = {
+        {{CellaIntestazione("Squadra", CAMPO_NOME), CellaIntestazione("Punti", CAMPO_TOTALE)}, 1},
+        {{CellaIntestazione("Nome", 0), CellaIntestazione("TOT", 0)}, 0},
+        {{CellaTesto("Nome"), CellaTesto("TOT")}, 0},
+    };
+    for (const Caso& caso : casi) {
+        RaccoltaGrafici raccolta;
+        IniziaRaccolta(&raccolta);
+        Riga(&raccolta, TIPO_SQUADRE, RIGA_INTESTAZIONE, caso.intestazione);
+        Riga(&raccolta, TIPO_SQUADRE, RIGA_DATI, {CellaTesto("Draghi"), CellaReale(41, 5)});
+        Grafico grafici[MAX_GRAFICI_PER_TABELLA];
+        EXPECT_EQ(ConcludiRaccolta(&raccolta, grafici), caso.grafici) << caso.intestazione[0].testo;
     }
 }
 }  // namespace
