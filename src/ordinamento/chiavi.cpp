@@ -216,13 +216,16 @@ const ConfrontoSquadre CONFRONTI_SQUADRE[] = {
     SquadreAiutomaster,
 };
 
-int ChiaveValida(int chiave) { return chiave >= CAMPO_TOTALE && chiave <= CAMPO_AIUTOMASTER; }
+static_assert(sizeof CONFRONTI_GIOCATORI / sizeof CONFRONTI_GIOCATORI[0] == ULTIMA_CHIAVE + 1,
+              "one entry for every key code");
+static_assert(sizeof CONFRONTI_SQUADRE / sizeof CONFRONTI_SQUADRE[0] == ULTIMA_CHIAVE + 1,
+              "one entry for every key code");
 }  // namespace
 
 ConfrontoGiocatori ConfrontoPerGiocatori(int chiave) {
-    return ChiaveValida(chiave) ? CONFRONTI_GIOCATORI[chiave] : nullptr;
+    return ChiaveDiOrdinamento(chiave) ? CONFRONTI_GIOCATORI[chiave] : nullptr;
 }
 
 ConfrontoSquadre ConfrontoPerSquadre(int chiave) {
-    return ChiaveValida(chiave) ? CONFRONTI_SQUADRE[chiave] : nullptr;
+    return ChiaveDiOrdinamento(chiave) ? CONFRONTI_SQUADRE[chiave] : nullptr;
 }

@@ -137,7 +137,10 @@ const Riassunto<Squadra> RIASSUNTI_SQUADRE[] = {
     [](const Squadra* q, SommarioChiave* s) { Testo(q->aiutomaster, s); },
 };
 
-int ChiaveValida(int chiave) { return chiave >= CAMPO_TOTALE && chiave <= CAMPO_AIUTOMASTER; }
+static_assert(sizeof RIASSUNTI_GIOCATORI / sizeof RIASSUNTI_GIOCATORI[0] == ULTIMA_CHIAVE + 1,
+              "one entry for every key code");
+static_assert(sizeof RIASSUNTI_SQUADRE / sizeof RIASSUNTI_SQUADRE[0] == ULTIMA_CHIAVE + 1,
+              "one entry for every key code");
 }  // namespace
 
 int ParoleDelRiassunto(int chiave, int nomiClassificati) {
@@ -153,9 +156,9 @@ int ParoleDelRiassunto(int chiave, int nomiClassificati) {
 }
 
 Riassunto<Giocatore> RiassuntoPerGiocatori(int chiave) {
-    return ChiaveValida(chiave) ? RIASSUNTI_GIOCATORI[chiave] : nullptr;
+    return ChiaveDiOrdinamento(chiave) ? RIASSUNTI_GIOCATORI[chiave] : nullptr;
 }
 
 Riassunto<Squadra> RiassuntoPerSquadre(int chiave) {
-    return ChiaveValida(chiave) ? RIASSUNTI_SQUADRE[chiave] : nullptr;
+    return ChiaveDiOrdinamento(chiave) ? RIASSUNTI_SQUADRE[chiave] : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "ordinamento/spareggi.h"
 
+#include "ordinamento/campi.h"
 #include "ordinamento/chiavi.h"
 #include "piattaforma/memoria.h"
 
@@ -18,9 +19,24 @@ struct Spareggi {
 Spareggi spareggiGiocatori{};
 Spareggi spareggiSquadre{};
 
-// Indexed by step; the headers of the columns of the same fields.
-const char* const NOMI_PASSI_GIOCATORI[PASSI_GIOCATORI] = {"TOT", "In", "Qu", "Av", "Cognome", "Nome"};
-const char* const NOMI_PASSI_SQUADRE[PASSI_SQUADRE] = {"TOT", "Av", "In", "Qu", "Nome"};
+// Indexed by step: the field each step compares, named in the column by that
+// field's header; a player's surname and first name are no field of their own.
+constexpr int CAMPI_PASSI_GIOCATORI[] = {CAMPO_TOTALE,      CAMPO_INTERPRETAZIONE, CAMPO_QUALITA,
+                                         CAMPO_AVANZAMENTO, 0,                     0};
+constexpr int CAMPI_PASSI_SQUADRE[] = {CAMPO_TOTALE, CAMPO_AVANZAMENTO, CAMPO_INTERPRETAZIONE,
+                                       CAMPO_QUALITA, CAMPO_NOME};
+static_assert(sizeof CAMPI_PASSI_GIOCATORI / sizeof(int) == PASSI_GIOCATORI,
+              "a field for every step");
+static_assert(sizeof CAMPI_PASSI_SQUADRE / sizeof(int) == PASSI_SQUADRE, "a field for every step");
+
+const char* NomePasso(const Giocatore*, int passo) {
+    if (passo == PASSO_G_COGNOME) return "Cognome";
+    if (passo == PASSO_G_NOME) return "Nome";
+    return DefinizioneDi(CAMPI_PASSI_GIOCATORI[passo]).intestazione;
+}
+const char* NomePasso(const Squadra*, int passo) {
+    return DefinizioneDi(CAMPI_PASSI_SQUADRE[passo]).intestazione;
+}
 
 int Catena(const Giocatore* a, const Giocatore* b, int* passo) {
     return CatenaTotaleGiocatori(a, b, passo);
@@ -58,12 +74,12 @@ const Spareggio* Voce(const Spareggi& spareggi, std::int32_t posizione) {
     return &spareggi.voci[posizione - 1];
 }
 
-template <int PASSI>
-const char* NomePasso(const Spareggi& spareggi, std::int32_t posizione,
-                      const char* const (&nomi)[PASSI]) {
-    const Spareggio* voce = Voce(spareggi, posizione);
-    if (!voce || posizione == 1) return "";
-    return voce->passo < PASSI ? nomi[voce->passo] : "=";
+// What decided the place of `record`: the step's name, "=" when none did.
+template <typename Record>
+const char* CheCosaHaDeciso(const Spareggi& spareggi, const Record* record, int passi) {
+    const Spareggio* voce = Voce(spareggi, record->posizione);
+    if (!voce || record->posizione == 1) return "";
+    return voce->passo < passi ? NomePasso(record, voce->passo) : "=";
 }
 
 std::int32_t PariMerito(const Spareggi& spareggi, std::int32_t posizione) {
@@ -86,11 +102,11 @@ void LiberaSpareggi() {
 }
 
 const char* SpareggioGiocatore(const Giocatore* giocatore) {
-    return NomePasso(spareggiGiocatori, giocatore->posizione, NOMI_PASSI_GIOCATORI);
+    return CheCosaHaDeciso(spareggiGiocatori, giocatore, PASSI_GIOCATORI);
 }
 
 const char* SpareggioSquadra(const Squadra* squadra) {
-    return NomePasso(spareggiSquadre, squadra->posizione, NOMI_PASSI_SQUADRE);
+    return CheCosaHaDeciso(spareggiSquadre, squadra, PASSI_SQUADRE);
 }
 
 std::int32_t PosizionePariMeritoGiocatore(const Giocatore* giocatore) {
