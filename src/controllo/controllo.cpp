@@ -52,9 +52,7 @@ int Ricevi(Diagnostica* d, const Diagnosi& diagnosi) {
     TestoDiagnosi t{};
     AggiungiBlocco(&t, diagnosi.testo, diagnosi.lunghezza);
     // A team's size has no line of its own in its text: the check names it.
-    const int squadra = std::strncmp(diagnosi.testo, "Errore nella squadra", 20) == 0 ||
-                        std::strncmp(diagnosi.testo, "Attenzione: nella squadra", 25) == 0;
-    if (squadra && diagnosi.linea > 0) {
+    if (diagnosi.ambito == AMBITO_SQUADRA && diagnosi.linea > 0) {
         AggiungiTesto(&t, "(squadra della linea ");
         AggiungiIntero(&t, diagnosi.linea);
         AggiungiTesto(&t, ")\n\n");

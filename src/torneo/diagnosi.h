@@ -12,8 +12,16 @@
 
 enum TipoDiagnosi { DIAGNOSI_ERRORE, DIAGNOSI_AVVISO };
 
+// What a diagnosis is about, and so what its `linea` is.
+enum AmbitoDiagnosi {
+    AMBITO_LINEA,    // the line in hand
+    AMBITO_SQUADRA,  // a whole team, its size: `linea` is the team's line, not named in the text
+    AMBITO_FILE,     // the whole file: `linea` is 0
+};
+
 struct Diagnosi {
     TipoDiagnosi tipo;
+    AmbitoDiagnosi ambito;
     // The line it is about, from 1: for a team's size the team's own line;
     // 0 for what concerns the whole file.
     long long linea;

@@ -40,17 +40,18 @@ int EBianca(const char* linea) {
 }
 
 // Hands a diagnosis to the sink; 1 when the reading goes on.
-int Segnala(StatoLettura& stato, TipoDiagnosi tipo, long long linea, const TestoDiagnosi& testo) {
+int Segnala(StatoLettura& stato, TipoDiagnosi tipo, AmbitoDiagnosi ambito, long long linea,
+            const TestoDiagnosi& testo) {
     if (tipo == DIAGNOSI_ERRORE) {
         ++stato.errori;
         stato.lineaErrata = 1;
     }
-    const Diagnosi diagnosi = {tipo, linea, testo.testo, testo.lunghezza};
+    const Diagnosi diagnosi = {tipo, ambito, linea, testo.testo, testo.lunghezza};
     return stato.diagnostica->Ricevi(stato.diagnostica, diagnosi);
 }
 
 int SegnalaErrore(StatoLettura& stato, const TestoDiagnosi& testo) {
-    return Segnala(stato, DIAGNOSI_ERRORE, stato.numeroLinea, testo);
+    return Segnala(stato, DIAGNOSI_ERRORE, AMBITO_LINEA, stato.numeroLinea, testo);
 }
 
 void IniziaErrore(TestoDiagnosi* t, const StatoLettura& stato) {
@@ -314,13 +315,13 @@ int ChiudiSquadraCon(StatoLettura& stato, Squadra* squadra, const Somme& s, int*
             ErroreDimensioneSquadra(&t, squadra, ") inferiore al minimo consentito (", MIN_GIOCATORI);
         else
             ErroreDimensioneSquadra(&t, squadra, ") superiore al massimo consentito (", MAX_GIOCATORI);
-        *continua = Segnala(stato, DIAGNOSI_ERRORE, stato.lineaSquadra, t);
+        *continua = Segnala(stato, DIAGNOSI_ERRORE, AMBITO_SQUADRA, stato.lineaSquadra, t);
         return 0;
     }
     if (n > MAX_GIOCATORI_1997) {
         TestoDiagnosi t{};
         AvvisoSeiGiocatori(&t, squadra);
-        *continua = Segnala(stato, DIAGNOSI_AVVISO, stato.lineaSquadra, t);
+        *continua = Segnala(stato, DIAGNOSI_AVVISO, AMBITO_SQUADRA, stato.lineaSquadra, t);
     }
     squadra->mediaParziale = s.parziali / n;
     squadra->totale = squadra->mediaParziale + squadra->avanzamento;
@@ -462,14 +463,14 @@ int ErroreLettura(StatoLettura& stato, const FileTesto* file) {
     AggiungiTesto(&t, "Errore nella lettura del file '");
     AggiungiTesto(&t, file->nome);
     AggiungiTesto(&t, "'.\n");
-    Segnala(stato, DIAGNOSI_ERRORE, 0, t);
+    Segnala(stato, DIAGNOSI_ERRORE, AMBITO_FILE, 0, t);
     return 0;
 }
 
 int ErroreFileVuoto(StatoLettura& stato) {
     TestoDiagnosi t{};
     AggiungiTesto(&t, "Errore: file vuoto\n");
-    Segnala(stato, DIAGNOSI_ERRORE, 0, t);
+    Segnala(stato, DIAGNOSI_ERRORE, AMBITO_FILE, 0, t);
     return 0;
 }
 

@@ -22,6 +22,7 @@ struct Voce {
     TipoDiagnosi tipo;
     long long linea;
     std::string testo;
+    AmbitoDiagnosi ambito;
 };
 
 struct Raccolta {
@@ -32,7 +33,8 @@ struct Raccolta {
 
 int Raccogli(Diagnostica* d, const Diagnosi& diagnosi) {
     Raccolta* r = reinterpret_cast<Raccolta*>(d);
-    r->voci.push_back({diagnosi.tipo, diagnosi.linea, std::string(diagnosi.testo, diagnosi.lunghezza)});
+    r->voci.push_back({diagnosi.tipo, diagnosi.linea, std::string(diagnosi.testo, diagnosi.lunghezza),
+                       diagnosi.ambito});
     return !(r->fermaAlPrimo && diagnosi.tipo == DIAGNOSI_ERRORE);
 }
 
@@ -93,6 +95,7 @@ TEST(Lettore, EachFaultIsItsMessageAndItsLine) {
         ASSERT_EQ(letto.voci.size(), 1u) << caso.file;
         EXPECT_EQ(letto.voci[0].tipo, DIAGNOSI_ERRORE);
         EXPECT_EQ(letto.voci[0].linea, caso.linea) << caso.file;
+        EXPECT_EQ(letto.voci[0].ambito, caso.linea ? AMBITO_LINEA : AMBITO_FILE) << caso.file;
         EXPECT_EQ(letto.voci[0].testo, caso.messaggio);
     }
 }
@@ -101,6 +104,8 @@ TEST(Lettore, ATeamsSizeNamesTheTeamLine) {
     const Letto letto = Leggi("\n*I_Draghi Roma 12\nRossi Mario 15 12 4 MAGO 7\n*Aquile Siena 3\n", 1);
     ASSERT_EQ(letto.voci.size(), 1u);
     EXPECT_EQ(letto.voci[0].linea, 2);
+    // The text does not name its line: the kind says whose line it is.
+    EXPECT_EQ(letto.voci[0].ambito, AMBITO_SQUADRA);
     EXPECT_EQ(letto.voci[0].testo,
               "Errore nella squadra 'I Draghi':\nnumero di giocatori (1) inferiore al minimo consentito (4)\n");
 }
@@ -110,6 +115,7 @@ TEST(Lettore, SixPlayersAreAWarningAndTheReadingGoesOn) {
     EXPECT_EQ(letto.esito, 1);
     ASSERT_EQ(letto.voci.size(), 1u);
     EXPECT_EQ(letto.voci[0].tipo, DIAGNOSI_AVVISO);
+    EXPECT_EQ(letto.voci[0].ambito, AMBITO_SQUADRA);
     EXPECT_EQ(letto.voci[0].linea, 1);
 }
 
