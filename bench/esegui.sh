@@ -27,7 +27,7 @@ nove=(INDIVIDUALE SQUADRE ALFABETICA STATISTICHE MINIATURE CLASSI INTERPRETAZION
 chiavi_sort() { echo "-k1,1${1}r -k2,2${1}r -k3,3${1}r -k4,4nr -k5,5 -k6,6"; }
 # Shown as typed at a shell, not run through one: nothing in it is to expand here.
 # shellcheck disable=SC2016
-comando_sort() { echo 'LC_ALL=C sort -t"$(printf '"'"'\t'"'"')" '"$(chiavi_sort "$1")"' file.tsv > /dev/null'; }
+comando_sort() { printf '%s\n' 'LC_ALL=C sort -t"$(printf '"'"'\t'"'"')" '"$(chiavi_sort "$1")"' file.tsv > /dev/null'; }
 # GNU sort of a million rows on one processor costs more than all the rest of
 # that size together, and no target needs it.
 sort_fino_a=100000
@@ -134,10 +134,16 @@ echo "bench: $grande players, names of realistic length ($(du -h "$lunghi" | cut
 registra la "$grande" -- "$tabulon" "$lunghi" INDIVIDUALE
 registra lb "$grande" -- "$tabulon" "$lunghi" "${nove[@]}" -S
 registra lc "$grande" -- "$tabulon" "$lunghi" +#ALT -S
-# Every output format at the largest size, once each (a workbook of a million
-# rows takes many seconds): the same table into a file, its time and peak
-# beside the tab-separated one's. A format this build cannot write is left out.
+# Every output format at the largest size: the same table into a file, its
+# time and peak beside the tab-separated one's; a workbook of a million rows
+# takes many seconds and is run once, the text formats three rounds. Beside
+# the csv and the page, the plain converter (bench/converti.cpp) turns the
+# round's tab-separated file into the same bytes: what a writer adds to the
+# tab-separated run is held to a multiple of what the converter takes. A
+# format this build cannot write is left out.
 formati=""
+converti=$build/converti
+conversioni=""
 if [ "$grande" -ge 1000000 ]; then
     for formato in tsv csv html xlsx; do
         prova=$dati/prova.$formato
@@ -147,11 +153,29 @@ if [ "$grande" -ge 1000000 ]; then
         rm -f "$prova"
     done
     echo "bench: formats at $grande players:$formati" >&2
-    for formato in $formati; do
-        registra "formato_$formato" "$grande" -- "$tabulon" --formato=$formato \
-            --uscita="$dati/uscita.$formato" "$dati/torneo_$grande.txt" INDIVIDUALE
-        rm -f "$dati/uscita.$formato"
+    modello=$dati/modello.html
+    "$tabulon" --formato=html --uscita="$modello" "$esempio" INDIVIDUALE 2>/dev/null || true
+    for ((volta = 0; volta < 3; ++volta)); do
+        for formato in $formati; do
+            [ "$formato" != xlsx ] || [ "$volta" = 0 ] || continue
+            registra "formato_$formato" "$grande" -- "$tabulon" --formato=$formato \
+                --uscita="$dati/uscita.$formato" "$dati/torneo_$grande.txt" INDIVIDUALE
+            [ "$formato" = tsv ] || [ "$formato" = xlsx ] || [ ! -s "$modello" ] || registra \
+                "converti_$formato" "$grande" -- "$converti" "$formato" "$dati/uscita.tsv" \
+                "$dati/convertito.$formato" "$modello"
+        done
     done
+    # The converter is a yardstick only while its bytes are the writer's.
+    for formato in csv html; do
+        if [ -s "$dati/convertito.$formato" ] && [ -s "$dati/uscita.$formato" ]; then
+            if cmp -s "$dati/convertito.$formato" "$dati/uscita.$formato"; then
+                conversioni="$conversioni $formato"
+            else
+                echo "bench: the converter's $formato differs from the program's" >&2
+            fi
+        fi
+    done
+    rm -f "$dati"/uscita.* "$dati"/convertito.* "$modello"
 fi
 for ((volta = 0; volta < 20; ++volta)); do
     registra gatto 0 -- cat "$esempio"
@@ -163,6 +187,6 @@ COMANDO_SORT=$(comando_sort n) COMANDO_SORT_G=$(comando_sort g) awk -F'\t' -f "$
     -v compilatore="$("$compilatore" --version | head -1)" -v nuclei="$(nproc)" \
     -v processore="$processore" -v con_sort="$con_sort" -v sort_fino_a="$sort_fino_a" \
     -v sort_uguali="$sort_uguali" \
-    -v formati="$formati" \
+    -v formati="$formati" -v conversioni="$conversioni" \
     -v tsv="$dati/torneo_<players>.tsv" -v esempio="$esempio" -v nove="${nove[*]}" "$risultati"
 echo "bench: $((SECONDS - inizio)) s" >&2

@@ -110,6 +110,12 @@ function StampaAvvio() {
     printf "  ratio tabulon / cat: %s\n", rapporto(tempo["esempio", 0], tempo["gatto", 0])
 }
 
+# What a writer adds to the tab-separated run, over what the plain converter
+# takes to make the same bytes from the tab-separated file.
+function SuConvertitore(formato, t) {
+    return (tempo["formato_" formato, t] - tempo["formato_tsv", t]) / tempo["converti_" formato, t]
+}
+
 # The output formats at the largest size, each beside the tab-separated one.
 function StampaFormati(    n, i, f, t, base) {
     n = split(formati, elenco, " ")
@@ -117,13 +123,23 @@ function StampaFormati(    n, i, f, t, base) {
     t = taglie[quante]
     base = "formato_tsv"
     printf "\nOutput formats, INDIVIDUALE of %s players into a file", migliaia(t)
-    printf " (--formato= --uscita=), one run each:\n"
+    printf " (--formato= --uscita=), best of 3 rounds (xlsx: one run):\n"
     printf "%12s %11s %11s %10s %8s %9s\n", "format", "wall ms", "cpu ms", "peak MiB", "B/player", "/tsv"
     for (i = 1; i <= n; ++i) {
         f = "formato_" elenco[i]
         printf "%12s %11.2f %11.2f %10s %8s %9s\n", elenco[i], tempo[f, t], cpu[f, t], mib(picco[f, t]),
                perGiocatore(f, t), rapporto(tempo[f, t], tempo[base, t])
     }
+    n = split(conversioni, elenco, " ")
+    if (n == 0) return
+    printf "\nThe writers beside a plain converter of the tab-separated file into the same\n"
+    printf "bytes (bench/converti.cpp, reading the tsv run's file, writing a file; its bytes\n"
+    printf "compared with the writer's), best of 3 rounds:\n"
+    printf "%12s %16s %14s %16s\n", "format", "extra over tsv", "converter ms", "extra/converter"
+    for (i = 1; i <= n; ++i)
+        printf "%12s %16.2f %14.2f %16s\n", elenco[i],
+               tempo["formato_" elenco[i], t] - tempo[base, t], tempo["converti_" elenco[i], t],
+               sprintf("x%.2f", SuConvertitore(elenco[i], t))
 }
 
 # One target: its text, the figure, the bound it must not pass, and what
@@ -157,6 +173,10 @@ function StampaObiettivi(    n, i) {
             if (elenco[i] != "tsv") Obiettivo(sprintf("1,000,000 players, %s, peak over the tsv's peak", elenco[i]),
                       picco["formato_" elenco[i], 1000000] / picco["formato_tsv", 1000000], 1.05,
                       "x%.3f", "")
+        n = split(conversioni, elenco, " ")
+        for (i = 1; i <= n; ++i)
+            Obiettivo(sprintf("1,000,000 players, %s's extra over tsv / the converter's", elenco[i]),
+                      SuConvertitore(elenco[i], 1000000), 1.3, "x%.2f", "")
     }
 }
 

@@ -23,10 +23,15 @@ $(BENCH_BUILD)/misura: bench/misura.cpp
 	mkdir -p $(BENCH_BUILD)
 	$(CXX) $(BENCH_CXXFLAGS) -o $@ $<
 
+$(BENCH_BUILD)/converti: bench/converti.cpp
+	mkdir -p $(BENCH_BUILD)
+	$(CXX) $(BENCH_CXXFLAGS) -o $@ $<
+
 $(BENCH_BUILD)/picco_memoria: bench/picco_memoria.cpp
 	mkdir -p $(BENCH_BUILD)
 	$(CXX) $(BENCH_CXXFLAGS) -o $@ $<
 
-bench: $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura $(BENCH_BUILD)/picco_memoria bench-programma
+bench: $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura $(BENCH_BUILD)/picco_memoria \
+  $(BENCH_BUILD)/converti bench-programma
 	BENCH_TAGLIE="$(BENCH_TAGLIE)" BENCH_CPU="$(BENCH_CPU)" bash bench/esegui.sh $(BENCH_BUILD) esempi/torneo.txt
 	BENCH_TAGLIE="$(BENCH_TAGLIE)" bash bench/memoria_classi.sh $(BENCH_BUILD)
