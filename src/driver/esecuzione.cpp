@@ -81,7 +81,7 @@ int EseguiTabulon(int argc, char** argv) {
     if (!ControllaArgomentiTabelle(quanti, tabelle)) return Concludi(STATO_ERRORE);
     if (opzioni.controlla) return Concludi(EseguiControllo(argv[primo]));
     DestinazioneScrittura destinazione{opzioni.formato, opzioni.uscita, opzioni.titolo,
-                                       !opzioni.senzaGrafici};
+                                       !opzioni.senzaGrafici, argv[primo]};
     if (!ScritturaPossibile(destinazione, argv[primo])) return Concludi(STATO_ERRORE);
     if (!LeggiTorneo(argv[primo])) return Concludi(STATO_ERRORE);
     if (!ApriScrittura(destinazione)) {

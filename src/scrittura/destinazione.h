@@ -9,5 +9,6 @@ struct DestinazioneScrittura {
     int formato;         // FormatoUscita
     const char* uscita;  // the file to write, or null
     const char* titolo;  // the tournament's name, or null
-    int grafici;         // charts beside the tables, for the writers that draw them
+    int grafici;         // charts with the tables, for the writers that draw them
+    const char* risultati;  // the results file's name, as given
 };

@@ -1,5 +1,7 @@
 #include "scrittura/tabella.h"
 
+#include <cstring>
+
 #include "piattaforma/file_uscita.h"
 #include "piattaforma/percorsi.h"
 #include "piattaforma/uscita.h"
@@ -37,6 +39,21 @@ void Scarta() {
     nomeFile = nullptr;
 }
 }  // namespace
+
+const char* NomeDelTorneo(const DestinazioneScrittura& destinazione, char* spazio,
+                          std::size_t capacita) {
+    if (destinazione.titolo) return destinazione.titolo;
+    const char* nome = destinazione.risultati ? destinazione.risultati : "";
+    for (const char* p = nome; *p; ++p)
+        if (*p == '/' || *p == '\\') nome = p + 1;
+    const char* punto = std::strrchr(nome, '.');
+    std::size_t lunghezza = punto && punto != nome ? static_cast<std::size_t>(punto - nome)
+                                                   : std::strlen(nome);
+    if (lunghezza >= capacita) lunghezza = capacita - 1;
+    std::memcpy(spazio, nome, lunghezza);
+    spazio[lunghezza] = '\0';
+    return spazio;
+}
 
 int ScritturaPossibile(const DestinazioneScrittura& destinazione, const char* fileRisultati) {
     if (!ScrittoreDel(destinazione.formato)) {

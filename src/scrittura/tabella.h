@@ -32,6 +32,12 @@
 #include "scrittura/cella.h"
 #include "scrittura/destinazione.h"
 
+// The tournament's name for the writers that show it on every page: the
+// title, or else the results file's name without its folder and extension.
+// In `spazio` (of `capacita` bytes) when it has to be made.
+const char* NomeDelTorneo(const DestinazioneScrittura& destinazione, char* spazio,
+                          std::size_t capacita);
+
 // What can be told before the results file is read: 0, with a message on
 // standard error, when the format is not built in, when a workbook would go
 // to a terminal, or when the output file is the results file itself (which

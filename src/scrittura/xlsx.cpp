@@ -1,9 +1,12 @@
-// The workbook writer: one worksheet per table, its lines as rows in the
-// order of the tab-separated output (title and descriptions above, the
-// header row bold, frozen and filtered), numbers as numeric cells whose
-// format shows the digits the tab-separated output shows, shares as
-// percentages, columns as wide as their contents, each sheet set to print
-// on A4 fitted to the page width with the header on every page.
+// The workbook writer: one worksheet per table, the tournament's name in its
+// first row, then the table's lines as rows in the order of the
+// tab-separated output (title and descriptions above, the header row bold,
+// frozen and filtered), numbers as numeric cells holding the digits the
+// tab-separated output shows, in the general format, so that a number typed
+// over one shows as typed; shares as percentages, columns as wide as their
+// contents, each sheet set to print on A4 fitted to the page width with the
+// header row on every page, the tournament's name in the page header and
+// "Pagina N di M" in the footer.
 //
 // The library keeps one row at a time in memory (its constant-memory mode),
 // so rows are written strictly in order. It never formats a number through
@@ -35,8 +38,16 @@ constexpr int MAX_CIFRE = 17;
 constexpr int MAX_COLONNE_LARGHEZZA = 64;
 constexpr double LARGHEZZA_MASSIMA = 60;
 constexpr int LUNG_NOME_FOGLIO = 31;
-// Columns beyond these print on a landscape page.
-constexpr int COLONNE_VERTICALE = 8;
+// How many characters of column width an A4 page holds within margins of a
+// centimetre, with the type at 9 point or more once the sheet is fitted to the
+// page width. Measured on LibreOffice, which prints the default font as a
+// wider one than the spreadsheets made for it: Excel has room to spare. A
+// wider table prints on a landscape page; one wider than that is fitted all
+// the same, in smaller type.
+constexpr double CARATTERI_VERTICALE = 94;
+constexpr double CARATTERI_ORIZZONTALE = 136;
+constexpr int SCALA_MINIMA = 82;  // per cent: 11 point type printed at 9
+constexpr double MARGINE_LATERALE = 0.4;  // inches
 
 lxw_workbook* cartella = nullptr;
 lxw_worksheet* foglio = nullptr;
@@ -45,13 +56,14 @@ int fallito = 0;  // a cell could not be written
 FileUscita temporaneo;  // the workbook on its way to standard output
 int suUscita = 0;
 
-// Formats: bold header, title, and one per number of decimals for numbers
-// and percentages, plain and in exponent form.
+// Formats: bold header, title, and one per number of decimals for
+// percentages and for numbers in exponent form; other numbers take the
+// general format, which shows a value's own digits.
 lxw_format* grassetto = nullptr;
 lxw_format* intestazioneNumero = nullptr;  // over a column of numbers: to the right
 lxw_format* testoRientrato = nullptr;      // a text a little off the number before it
 lxw_format* titolo = nullptr;
-lxw_format* decimali[MAX_CIFRE + 1];
+lxw_format* nomeTorneo = nullptr;  // the first row of every sheet
 lxw_format* percentuali[MAX_CIFRE + 1];
 lxw_format* esponenziali[MAX_CIFRE + 1];
 
@@ -63,10 +75,22 @@ int conDati = 0;
 int filtroInAttesa = 0;
 int colonne = 0;
 double larghezze[MAX_COLONNE_LARGHEZZA];
+// Where the charts begin, each on a page of its own; 0 ends the list.
+constexpr int MAX_INTERRUZIONI = 4;
+lxw_row_t interruzioni[MAX_INTERRUZIONI + 1];
 
-// The charts beside the statistics and team tables.
+// The charts under the statistics and team tables, and what the sheet in
+// hand prints once they are in (unset: everything the sheet holds).
 int grafici = 0;
 RaccoltaGrafici raccolta;
+int conAreaStampa = 0;
+AreaStampa areaStampa;
+
+// The tournament's name in UTF-8, and the page header that shows it.
+constexpr std::size_t LUNG_INTESTAZIONE_PAGINA = 255;  // the most the spreadsheets take
+char nomeTorneoUtf8[1 << 12];
+char intestazionePagina[LUNG_INTESTAZIONE_PAGINA + 1];
+constexpr const char* PIEDE_PAGINA = "&CPagina &P di &N";
 
 // A text in UTF-8, in a buffer that lasts until the next call.
 struct Testo {
@@ -124,10 +148,11 @@ void CreaFormati() {
     titolo = workbook_add_format(cartella);
     format_set_bold(titolo);
     format_set_font_size(titolo, 14);
+    nomeTorneo = workbook_add_format(cartella);
+    format_set_bold(nomeTorneo);
+    format_set_font_size(nomeTorneo, 16);
     char codice[2 * MAX_CIFRE + 8];
     for (int cifre = 0; cifre <= MAX_CIFRE; ++cifre) {
-        CodiceDecimali(codice, cifre, "");
-        decimali[cifre] = FormatoNumerico(codice);
         CodiceDecimali(codice, cifre, "%");
         percentuali[cifre] = FormatoNumerico(codice);
         CodiceDecimali(codice, cifre, "E+00");
@@ -155,7 +180,7 @@ lxw_format* FormatoDelValore(double valore, int cifre) {
         FormattaReale(testo, valore, cifre);
     int esponente = 0;
     int decimaliTesto = DecimaliDelTesto(testo, &esponente);
-    return esponente ? esponenziali[decimaliTesto] : decimali[decimaliTesto];
+    return esponente ? esponenziali[decimaliTesto] : nullptr;
 }
 
 void Allarga(int colonna, double caratteri) {
@@ -189,7 +214,7 @@ void ScriviNumeroCella(lxw_col_t colonna, const Cella& cella) {
     }
     int esponente = 0;
     int cifre = DecimaliDelTesto(testo, &esponente);
-    lxw_format* formato = esponente ? esponenziali[cifre] : decimali[cifre];
+    lxw_format* formato = esponente ? esponenziali[cifre] : nullptr;
     if (cella.tipo == CELLA_PERCENTUALE) {
         valore /= 100;
         formato = percentuali[cifre];
@@ -278,12 +303,17 @@ void AggiungiFoglio(const char* nome) {
     foglio = workbook_add_worksheet(cartella, scelto);
     if (!foglio) fallito = 1;
     riga = 0;
+    if (foglio && nomeTorneoUtf8[0])
+        Esito(worksheet_write_string(foglio, riga, 0, nomeTorneoUtf8, nomeTorneo));
+    riga = 1;
+    conAreaStampa = 0;
     conIntestazione = 0;
     conDati = 0;
     filtroInAttesa = 0;
     intestazioneInAttesa = 0;
     colonne = 0;
     for (double& larghezza : larghezze) larghezza = 0;
+    interruzioni[0] = 0;
 }
 
 // The filter over the header and the data rows. The library takes it only
@@ -298,18 +328,56 @@ void ImpostaFiltro() {
                                static_cast<lxw_col_t>(colonne - 1)));
 }
 
+// A column's width in characters, as the sheet is given it.
+double LarghezzaColonna(int colonna) {
+    double larghezza = larghezze[colonna] + 2;
+    return larghezza > LARGHEZZA_MASSIMA ? LARGHEZZA_MASSIMA : larghezza;
+}
+
+double LarghezzaInCaratteri() {
+    double caratteri = 0;
+    for (int c = 0; c < colonne; ++c) caratteri += LarghezzaColonna(c);
+    return caratteri;
+}
+
+// The table's columns side by side, in pixels as the spreadsheets draw a
+// width of characters of the default font (seven pixels each, and five).
+double LarghezzaInPixel() {
+    double pixel = 0;
+    for (int c = 0; c < colonne; ++c) pixel += std::floor(LarghezzaColonna(c) * 7 + 5);
+    return pixel;
+}
+
+// The page: upright when the table fits it at 9 point or more, landscape
+// otherwise, fitted to the page width; a table too wide even for that prints
+// at the scale of 9 point, its further columns on further pages, with its
+// first two columns (position and name, as a rule) repeated on each.
+void ImpostaPagina() {
+    double caratteri = LarghezzaInCaratteri();
+    worksheet_set_paper(foglio, 9);  // A4
+    if (caratteri > CARATTERI_VERTICALE) worksheet_set_landscape(foglio);
+    worksheet_set_margins(foglio, MARGINE_LATERALE, MARGINE_LATERALE, 0.75, 0.75);
+    if (caratteri <= CARATTERI_ORIZZONTALE) {
+        worksheet_fit_to_pages(foglio, 1, 0);
+        return;
+    }
+    worksheet_set_print_scale(foglio, SCALA_MINIMA);
+    worksheet_repeat_columns(foglio, 0, colonne > 1 ? 1 : 0);
+}
+
 void ImpostaFoglio() {
     if (!foglio) return;
     ScriviIntestazione(nullptr, 0);
-    for (int c = 0; c < colonne; ++c) {
-        double larghezza = larghezze[c] + 2;
-        if (larghezza > LARGHEZZA_MASSIMA) larghezza = LARGHEZZA_MASSIMA;
+    for (int c = 0; c < colonne; ++c)
         worksheet_set_column(foglio, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                             larghezza, nullptr);
-    }
-    worksheet_set_paper(foglio, 9);  // A4
-    worksheet_fit_to_pages(foglio, 1, 0);
-    if (colonne > COLONNE_VERTICALE) worksheet_set_landscape(foglio);
+                             LarghezzaColonna(c), nullptr);
+    ImpostaPagina();
+    worksheet_set_header(foglio, intestazionePagina);
+    worksheet_set_footer(foglio, PIEDE_PAGINA);
+    if (interruzioni[0]) worksheet_set_h_pagebreaks(foglio, interruzioni);
+    if (conAreaStampa)
+        worksheet_print_area(foglio, 0, 0, static_cast<lxw_row_t>(areaStampa.ultimaRiga),
+                             static_cast<lxw_col_t>(areaStampa.ultimaColonna));
     ImpostaFiltro();
     if (!conIntestazione) return;
     worksheet_freeze_panes(foglio, rigaIntestazione + 1, 0);
@@ -383,13 +451,52 @@ void Finisci() {
     Grafico disegni[MAX_GRAFICI_PER_TABELLA];
     int quanti = ConcludiRaccolta(&raccolta, disegni);
     TabellaNelFoglio tabella{cartella, foglio, foglio->name, static_cast<int>(rigaIntestazione),
-                             static_cast<int>(rigaIntestazione) + 1, colonne, grassetto,
-                             FormatoDelValore};
-    int dopo = InserisciGraficiXlsx(tabella, static_cast<int>(riga), &raccolta, disegni, quanti);
-    if (dopo < 0)
+                             static_cast<int>(rigaIntestazione) + 1, colonne,
+                             LarghezzaInPixel(), grassetto, FormatoDelValore};
+    AreaStampa area{static_cast<int>(riga) - 1, colonne > 0 ? colonne - 1 : 0, {}, 0};
+    int dopo = InserisciGraficiXlsx(tabella, static_cast<int>(riga), &raccolta, disegni, quanti,
+                                    &area);
+    if (dopo < 0) {
         fallito = 1;
-    else
-        riga = static_cast<lxw_row_t>(dopo);
+        return;
+    }
+    conAreaStampa = 1;
+    areaStampa = area;
+    int n = 0;
+    for (int g = 0; g < area.grafici && n < MAX_INTERRUZIONI; ++g)
+        if (area.righeGrafici[g] > 0) interruzioni[n++] = static_cast<lxw_row_t>(area.righeGrafici[g]);
+    interruzioni[n] = 0;
+    riga = static_cast<lxw_row_t>(dopo);
+}
+
+// "&" starts a code in a page header: the name's own are doubled. A name too
+// long for the header is cut there, never inside a character.
+void ComponiIntestazionePagina(const char* nome) {
+    std::size_t occupati = 0;
+    intestazionePagina[occupati++] = '&';
+    intestazionePagina[occupati++] = 'C';
+    const char* p = nome;
+    while (*p) {
+        std::size_t lunghezza = 1;
+        while ((static_cast<unsigned char>(p[lunghezza]) & 0xC0) == 0x80) ++lunghezza;
+        std::size_t serve = *p == '&' ? 2 : lunghezza;
+        if (occupati + serve > LUNG_INTESTAZIONE_PAGINA) break;
+        if (*p == '&') intestazionePagina[occupati++] = '&';
+        std::memcpy(intestazionePagina + occupati, p, lunghezza);
+        occupati += lunghezza;
+        p += lunghezza;
+    }
+    intestazionePagina[occupati] = '\0';
+}
+
+void PreparaNomeTorneo(const DestinazioneScrittura& destinazione) {
+    char spazio[sizeof nomeTorneoUtf8];
+    const char* nome = NomeDelTorneo(destinazione, spazio, sizeof spazio);
+    std::size_t lunghezza = std::strlen(InUtf8(nome));
+    if (lunghezza >= sizeof nomeTorneoUtf8) lunghezza = sizeof nomeTorneoUtf8 - 1;
+    std::memcpy(nomeTorneoUtf8, InUtf8(nome), lunghezza);
+    nomeTorneoUtf8[lunghezza] = '\0';
+    ComponiIntestazionePagina(nomeTorneoUtf8);
 }
 
 const char* CartellaTemporanea() {
@@ -470,6 +577,7 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita* file) {
         if (!file) ErroreScrittura();
         return 0;
     }
+    PreparaNomeTorneo(destinazione);
     lxw_doc_properties proprieta{};
     char titoloUtf8[sizeof spazioTesto];
     if (destinazione.titolo) {

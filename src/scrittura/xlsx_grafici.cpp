@@ -10,12 +10,11 @@
 
 namespace {
 constexpr const char* TITOLO_BLOCCO = "Dati dei grafici";
-// The charts' size in pixels: a width that shows a forty-letter name beside
-// its bar, a height that grows with the bars, which are at most MAX_BARRE.
-constexpr int LARGHEZZA_GRAFICO = 680;
+// The charts' height in pixels grows with the bars, which are at most MAX_BARRE.
 constexpr int ALTEZZA_FISSA = 130;  // title, value axis, legend
 constexpr int ALTEZZA_BARRA = 22;
 constexpr int ALTEZZA_PREDEFINITA = 288;  // the library's, which the scale multiplies
+constexpr double LARGHEZZA_PREDEFINITA = 480;
 constexpr int ALTEZZA_RIGA = 20;          // a sheet row at its default height
 
 // The three series told apart in black and white: a solid fill, a hatch, dots.
@@ -263,12 +262,39 @@ double MassimoDelGrafico(const Grafico* grafico) {
     return massimo;
 }
 
+// Never taller than a printed page holds, A4 upright at full size.
+constexpr int ALTEZZA_MASSIMA = 900;
+
 int AltezzaGrafico(const Grafico* grafico) {
-    return ALTEZZA_FISSA + grafico->barre * ALTEZZA_BARRA * (grafico->serie > 1 ? 2 : 1);
+    int altezza = ALTEZZA_FISSA + grafico->barre * ALTEZZA_BARRA * (grafico->serie > 1 ? 2 : 1);
+    return altezza < ALTEZZA_MASSIMA ? altezza : ALTEZZA_MASSIMA;
 }
 
-// Inserts one chart at `riga` and returns the first row below it; -1 when the
-// library has no memory for it.
+// A chart as wide as the table, and at least as wide as the library's own
+// (which a printed page holds at full size, upright or not).
+constexpr double LARGHEZZA_MINIMA = 480;
+constexpr double LARGHEZZA_COLONNA_PREDEFINITA = 64;  // a sheet column left alone
+
+// A few pixels short of the table, so that the chart ends inside its last
+// column: a spreadsheet that draws the columns wider stretches the chart with
+// them, and one that reached into the next column would widen the print.
+constexpr double RIENTRO = 8;
+
+double LarghezzaGrafici(const TabellaNelFoglio& tabella) {
+    double larghezza = tabella.larghezzaPixel - RIENTRO;
+    return larghezza > LARGHEZZA_MINIMA ? larghezza : LARGHEZZA_MINIMA;
+}
+
+// The sheet rows a chart covers, with an empty row above it, where its page
+// begins (a chart that began right at the page's first row would reach back
+// into the page before for a spreadsheet that rounds the rows' heights), and
+// one under it.
+int RigheGrafico(const Grafico* grafico) {
+    return (AltezzaGrafico(grafico) + ALTEZZA_RIGA - 1) / ALTEZZA_RIGA + 2;
+}
+
+// Inserts one chart under `riga`, in the first column, and returns the first row
+// below it; -1 when the library has no memory for it.
 int InserisciGrafico(const TabellaNelFoglio& tabella, const Grafico* dati, const Sorgente& sorgente,
                      int riga) {
     lxw_chart* grafico = workbook_add_chart(tabella.cartella, LXW_CHART_BAR);
@@ -288,31 +314,49 @@ int InserisciGrafico(const TabellaNelFoglio& tabella, const Grafico* dati, const
     if (dati->tipo == GRAFICO_GIOCATORI && MassimoDelGrafico(dati) <= 10)
         chart_axis_set_major_unit(grafico->x_axis, 1);
     chart_legend_set_position(grafico, LXW_CHART_LEGEND_BOTTOM);
-    int altezza = AltezzaGrafico(dati);
     lxw_chart_options opzioni{};
-    opzioni.x_scale = static_cast<double>(LARGHEZZA_GRAFICO) / 480;
-    opzioni.y_scale = static_cast<double>(altezza) / ALTEZZA_PREDEFINITA;
-    if (worksheet_insert_chart_opt(tabella.foglio, static_cast<lxw_row_t>(riga),
-                                   static_cast<lxw_col_t>(tabella.colonne + 1), grafico,
+    opzioni.x_scale = LarghezzaGrafici(tabella) / LARGHEZZA_PREDEFINITA;
+    opzioni.y_scale = static_cast<double>(AltezzaGrafico(dati)) / ALTEZZA_PREDEFINITA;
+    if (worksheet_insert_chart_opt(tabella.foglio, static_cast<lxw_row_t>(riga + 1), 0, grafico,
                                    &opzioni) != LXW_NO_ERROR)
         return -1;
-    return riga + (altezza + ALTEZZA_RIGA - 1) / ALTEZZA_RIGA + 1;
+    return riga + RigheGrafico(dati);
+}
+
+// The last column a chart reaches: the table's, or the columns of the sheet's
+// default width beyond it.
+int UltimaColonnaGrafici(const TabellaNelFoglio& tabella) {
+    double oltre = LarghezzaGrafici(tabella) + RIENTRO - tabella.larghezzaPixel;
+    int ultima = tabella.colonne - 1;
+    if (oltre > 0) ultima += static_cast<int>(std::ceil(oltre / LARGHEZZA_COLONNA_PREDEFINITA));
+    return ultima < 0 ? 0 : ultima;
 }
 }  // namespace
 
 int InserisciGraficiXlsx(const TabellaNelFoglio& tabella, int rigaLibera,
-                         const RaccoltaGrafici* raccolta, const Grafico* grafici, int quanti) {
+                         const RaccoltaGrafici* raccolta, const Grafico* grafici, int quanti,
+                         AreaStampa* area) {
     if (quanti < 1) return rigaLibera;
-    int dopo = rigaLibera;
+    int primaRigaGrafici = rigaLibera;
+    int dopoGrafici = primaRigaGrafici;
+    for (int g = 0; g < quanti; ++g) dopoGrafici += RigheGrafico(&grafici[g]);
     bool diretta = LeggeLaTabella(raccolta);
-    // A table that fills the sheet leaves no room for the block: no charts.
-    if (!diretta && rigaLibera + 3 + grafici[0].barre > static_cast<int>(LXW_ROW_MAX)) return rigaLibera;
+    // A table that fills the sheet leaves no room for the charts and their block.
+    if (dopoGrafici + 3 + grafici[0].barre > static_cast<int>(LXW_ROW_MAX)) return rigaLibera;
+    int dopo = dopoGrafici;
     Sorgente sorgente = diretta ? SorgenteTabella(tabella, raccolta)
-                                : ScriviBlocco(tabella, rigaLibera, raccolta, &grafici[0], &dopo);
-    int riga = tabella.rigaIntestazione;
-    for (int g = 0; g < quanti && riga >= 0; ++g)
+                                : ScriviBlocco(tabella, dopoGrafici, raccolta, &grafici[0], &dopo);
+    int riga = primaRigaGrafici;
+    area->grafici = 0;
+    for (int g = 0; g < quanti && riga >= 0; ++g) {
+        if (area->grafici < MAX_GRAFICI_PER_TABELLA) area->righeGrafici[area->grafici++] = riga;
         riga = InserisciGrafico(tabella, &grafici[g], sorgente, riga);
-    return riga < 0 ? -1 : dopo;
+    }
+    if (riga < 0) return -1;
+    area->ultimaRiga = dopoGrafici - 1;
+    int colonna = UltimaColonnaGrafici(tabella);
+    if (colonna > area->ultimaColonna) area->ultimaColonna = colonna;
+    return dopo;
 }
 
 #endif

@@ -51,6 +51,7 @@ CORSE = [
     ("schede", None, ["SCHEDE", "INDIVIDUALE"], ["--spareggi", "--pari-merito"]),
 ]
 
+TITOLO = "Prova <&>"
 falliti = []
 
 
@@ -133,11 +134,16 @@ def verifica_xlsx(dove, percorso, attese, lavoro):
     cartella = openpyxl.load_workbook(percorso)
     celle = []
     for foglio in cartella.worksheets:
-        celle += senza_dati_dei_grafici([[c.value for c in riga] for riga in foglio.iter_rows()],
-                                        lambda riga: all(v is None for v in riga))
+        # The first row holds the tournament's name, which the TSV has not.
+        righe = [[c.value for c in riga] for riga in foglio.iter_rows()]
+        if not righe or righe[0][:1] != [TITOLO]:
+            fallisci(dove, f"{foglio.title}: la prima riga non e' il nome del torneo")
+        celle += senza_dati_dei_grafici(righe[1:], lambda riga: all(v is None for v in riga))
         if foglio.freeze_panes is None or foglio.auto_filter.ref is None:
             fallisci(dove, f"{foglio.title}: intestazione non bloccata o senza filtro")
-        if foglio.page_setup.paperSize not in (9, "9") or not foglio.sheet_properties.pageSetUpPr.fitToPage:
+        # Fitted to the page width, or too wide for it at 9 point: at that scale.
+        adattato = foglio.sheet_properties.pageSetUpPr.fitToPage or int(foglio.page_setup.scale or 0) >= 82
+        if foglio.page_setup.paperSize not in (9, "9") or not adattato:
             fallisci(dove, f"{foglio.title}: non impostato per A4 alla larghezza della pagina")
         if len(foglio.title) > 31 or re.search(r"[\[\]:*?/\\]", foglio.title):
             fallisci(dove, f"nome di foglio non ammesso: {foglio.title}")
@@ -162,7 +168,7 @@ def verifica_xlsx(dove, percorso, attese, lavoro):
     mostrate = []
     for foglio in cartella.sheetnames:
         mostrate += senza_dati_dei_grafici(
-            righe_del_foglio(os.path.join(uscita, f"{base}-{foglio}.csv")), lambda riga: not riga)
+            righe_del_foglio(os.path.join(uscita, f"{base}-{foglio}.csv"))[1:], lambda riga: not riga)
     if len(mostrate) != len(attese):
         fallisci(dove, f"LibreOffice mostra {len(mostrate)} righe invece di {len(attese)}")
     for n, (mostrata, attesa) in enumerate(zip(mostrate, attese), 1):
@@ -231,7 +237,11 @@ def main():
                      attese)
         for formato in ("xlsx", "html"):
             percorso = os.path.join(lavoro, f"{nome}.{formato}")
-            esegui(tabulon, opzioni + [f"--formato={formato}", "--titolo=Prova <&>",
+            # The workbook's charts stand below the tables, on pages of their
+            # own, beyond empty rows that the TSV has not (tests/grafici and
+            # tests/formati/stampa_xlsx.py look at them).
+            grafici = ["--senza-grafici"] if formato == "xlsx" else []
+            esegui(tabulon, opzioni + grafici + [f"--formato={formato}", f"--titolo={TITOLO}",
                                        f"--uscita={percorso}", risultati] + tabelle)
             if formato == "xlsx":
                 verifica_xlsx(nome, percorso, attese, lavoro)
