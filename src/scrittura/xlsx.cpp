@@ -25,6 +25,7 @@
 #include "piattaforma/uscita.h"
 #include "scrittura/numeri_cella.h"
 #include "scrittura/scrittori.h"
+#include "scrittura/tabella.h"
 #include "scrittura/utf8.h"
 #include "scrittura/xlsx_grafici.h"
 
