@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "circuito/circuito.h"
 #include "controllo/controllo.h"
 #include "driver/aiuto.h"
 #include "driver/opzioni.h"
@@ -79,6 +80,7 @@ int EseguiTabulon(int argc, char** argv) {
     int quanti = argc - primo - 1;
     char** tabelle = argv + primo + 1;
     if (!ControllaArgomentiTabelle(quanti, tabelle)) return Concludi(STATO_ERRORE);
+    if (opzioni.circuito) return Concludi(EseguiCircuito(argv[primo], quanti, tabelle));
     if (opzioni.controlla) return Concludi(EseguiControllo(argv[primo]));
     DestinazioneScrittura destinazione{opzioni.formato, opzioni.uscita, opzioni.titolo,
                                        !opzioni.senzaGrafici, argv[primo]};

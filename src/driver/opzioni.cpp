@@ -23,6 +23,7 @@ const Opzione OPZIONI[] = {
     {"--spareggi", &Opzioni::spareggi, "", "la colonna Spareggio: che cosa ha deciso ogni posto"},
     {"--pari-merito", &Opzioni::pariMerito, "", "la stessa posizione a chi e' diviso solo dai nomi"},
     {"--senza-grafici", &Opzioni::senzaGrafici, "", "niente grafici nel foglio di calcolo e nella pagina"},
+    {"--circuito", &Opzioni::circuito, "", "il file e' una stagione: classifiche CIRCUITO e SQUADRECIRCUITO"},
 };
 
 int ConValore(const Opzione& opzione) { return opzione.interruttore == nullptr; }
@@ -140,7 +141,8 @@ int ControllaArgomentiTabelle(int quanti, char** argomenti) {
             return 0;
         }
     }
-    if (opzioni.controlla && quanti > 0) {
+    // The season's table names are checked by the season's run.
+    if (opzioni.controlla && quanti > 0 && !opzioni.circuito) {
         ErroreSuArgomento("Errore: il controllo non produce tabelle: togliere '", argomenti[0],
                           "' e gli argomenti dopo il nome del file.\n");
         return 0;

@@ -15,6 +15,7 @@ struct Opzioni {
     int spareggi;         // --spareggi: the column of what decided each place
     int pariMerito;       // --pari-merito: shared places where only names decide
     int senzaGrafici;     // --senza-grafici: no charts in the workbook or the page
+    int circuito;         // --circuito: the file is a season file, the tables the season's
 };
 
 // The options of the run in hand, read by the layers that act on them.

@@ -1,0 +1,168 @@
+#include "circuito/somiglianze.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "circuito/piega.h"
+
+namespace {
+std::size_t Caratteri(const std::string& testo) {
+    std::size_t n = 0;
+    for (unsigned char c : testo) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+int CognomiVicini(const std::string& a, const std::string& b) {
+    const int limite = std::min(Caratteri(a), Caratteri(b)) <= 4 ? 1 : 2;
+    return DistanzaModifica(a, b, limite) <= limite;
+}
+
+std::string SenzaPunto(const std::string& nome) {
+    return !nome.empty() && nome.back() == '.' ? nome.substr(0, nome.size() - 1) : nome;
+}
+
+// "G." and "Giulia", "Anna" and "Anna Maria", "Giu" and "Giulia".
+int Abbreviato(const std::string& a, const std::string& b) {
+    const std::string corto = SenzaPunto(a.size() <= b.size() ? a : b);
+    const std::string lungo = a.size() <= b.size() ? b : a;
+    return !corto.empty() && lungo.compare(0, corto.size(), corto) == 0;
+}
+
+int NomiPropriVicini(const std::string& a, const std::string& b) {
+    return DistanzaModifica(a, b, 2) <= 2 || Abbreviato(a, b);
+}
+
+int GiocataInsieme(const Concorrente& a, const Concorrente& b) {
+    for (std::size_t t = 0; t < a.punti.size(); ++t)
+        if (a.punti[t] != NON_GIOCATA && b.punti[t] != NON_GIOCATA) return 1;
+    return 0;
+}
+
+std::string ConTrattini(std::string testo) {
+    for (char& c : testo)
+        if (c == ' ') c = '_';
+    return testo;
+}
+
+std::string Descrivi(const Circuito& c, const Concorrente& g) {
+    const Tappa& t = c.stagione.tappe[static_cast<std::size_t>(g.ultimaTappa)];
+    return "'" + g.nome + " " + g.cognome + "' (file '" + t.file + "', linea " +
+           std::to_string(g.ultimaLinea) + ", squadra '" + g.squadra + "')";
+}
+
+std::string Avviso(const Circuito& c, const Concorrente& a, const Concorrente& b) {
+    return "Attenzione: " + Descrivi(c, a) + " e " + Descrivi(c, b) +
+           " si somigliano, ma per il circuito sono due giocatori diversi.\n"
+           "Se sono la stessa persona, aggiungere al file '" + c.stagione.nomeFile + "' la linea:\n"
+           "STESSO " + ConTrattini(a.cognome) + " " + ConTrattini(a.nome) + " = " +
+           ConTrattini(b.cognome) + " " + ConTrattini(b.nome) + "\n"
+           "Se sono due persone, la linea DIVERSI con gli stessi nomi toglie questo avviso.\n";
+}
+
+using Gruppi = std::unordered_map<std::string, std::vector<std::size_t>>;
+using Coppie = std::set<std::pair<std::size_t, std::size_t>>;
+
+void Aggiungi(Coppie* coppie, std::size_t a, std::size_t b) {
+    if (a != b) coppie->insert(std::minmax(a, b));
+}
+
+// Within each group, the pairs `vicini` accepts, comparing only texts whose
+// lengths (as `lunghezza` measures them) differ by at most `scarto`.
+template <typename Vicini, typename Lunghezza>
+void Confronta(const Gruppi& gruppi, Vicini vicini, Lunghezza lunghezza, std::size_t scarto,
+               Coppie* coppie) {
+    for (const auto& voce : gruppi) {
+        std::vector<std::size_t> membri = voce.second;
+        std::sort(membri.begin(), membri.end(),
+                  [&](std::size_t a, std::size_t b) { return lunghezza(a) < lunghezza(b); });
+        for (std::size_t i = 0; i < membri.size(); ++i)
+            for (std::size_t j = i + 1; j < membri.size(); ++j) {
+                if (lunghezza(membri[j]) - lunghezza(membri[i]) > scarto) break;
+                if (vicini(membri[i], membri[j])) Aggiungi(coppie, membri[i], membri[j]);
+            }
+    }
+}
+
+std::set<std::pair<std::string, std::string>> Diversi(const Stagione& s) {
+    std::set<std::pair<std::string, std::string>> diversi;
+    for (const Coppia& p : s.diversi) {
+        const std::string a = ChiaveConcorrente(PiegaNome(p.cognome1.c_str()), PiegaNome(p.nome1.c_str()));
+        const std::string b = ChiaveConcorrente(PiegaNome(p.cognome2.c_str()), PiegaNome(p.nome2.c_str()));
+        diversi.insert(std::minmax(a, b));
+    }
+    return diversi;
+}
+
+Coppie CoppieVicine(const std::vector<Concorrente>& e, const Registro& registro) {
+    Gruppi perNome, perCognome, perLettere;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        perNome[e[i].nomePiegato].push_back(i);
+        perCognome[e[i].cognomePiegato].push_back(i);
+        perLettere[ChiaveConcorrente(SenzaSpazi(e[i].cognomePiegato), SenzaSpazi(e[i].nomePiegato))].push_back(i);
+    }
+    Coppie coppie;
+    const std::size_t nessuno = static_cast<std::size_t>(-1);
+    Confronta(perNome, [&](std::size_t a, std::size_t b) { return CognomiVicini(e[a].cognomePiegato, e[b].cognomePiegato); },
+              [&](std::size_t a) { return e[a].cognomePiegato.size(); }, 2, &coppie);
+    Confronta(perCognome, [&](std::size_t a, std::size_t b) { return NomiPropriVicini(e[a].nomePiegato, e[b].nomePiegato); },
+              [&](std::size_t) { return std::size_t{0}; }, nessuno, &coppie);
+    Confronta(perLettere, [](std::size_t, std::size_t) { return 1; },
+              [](std::size_t) { return std::size_t{0}; }, nessuno, &coppie);
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        auto scambiato = registro.indice.find(ChiaveConcorrente(e[i].nomePiegato, e[i].cognomePiegato));
+        if (scambiato != registro.indice.end()) Aggiungi(&coppie, i, scambiato->second);
+    }
+    return coppie;
+}
+}  // namespace
+
+int DistanzaModifica(const std::string& a, const std::string& b, int limite) {
+    const std::size_t n = a.size(), m = b.size();
+    if ((n > m ? n - m : m - n) > static_cast<std::size_t>(limite)) return limite + 1;
+    std::vector<int> riga(m + 1), prossima(m + 1);
+    for (std::size_t j = 0; j <= m; ++j) riga[j] = static_cast<int>(j);
+    for (std::size_t i = 1; i <= n; ++i) {
+        prossima[0] = static_cast<int>(i);
+        int minimo = prossima[0];
+        for (std::size_t j = 1; j <= m; ++j) {
+            const int sostituzione = riga[j - 1] + (a[i - 1] != b[j - 1]);
+            prossima[j] = std::min({riga[j] + 1, prossima[j - 1] + 1, sostituzione});
+            minimo = std::min(minimo, prossima[j]);
+        }
+        if (minimo > limite) return limite + 1;
+        std::swap(riga, prossima);
+    }
+    return std::min(riga[m], limite + 1);
+}
+
+int NomiVicini(const std::string& cognome1, const std::string& nome1, const std::string& cognome2,
+               const std::string& nome2) {
+    if (cognome1 == cognome2 && nome1 == nome2) return 0;
+    if (nome1 == nome2 && CognomiVicini(cognome1, cognome2)) return 1;
+    if (cognome1 == cognome2 && NomiPropriVicini(nome1, nome2)) return 1;
+    if (cognome1 == nome2 && nome1 == cognome2) return 1;
+    return SenzaSpazi(cognome1) == SenzaSpazi(cognome2) && SenzaSpazi(nome1) == SenzaSpazi(nome2);
+}
+
+long CercaSomiglianze(const Circuito& c, void (*emetti)(void*, const std::string&), void* contesto) {
+    const std::vector<Concorrente>& e = c.giocatori.elenco;
+    const auto diversi = Diversi(c.stagione);
+    long avvisi = 0;
+    for (const auto& coppia : CoppieVicine(e, c.giocatori)) {
+        const Concorrente& a = e[coppia.first];
+        const Concorrente& b = e[coppia.second];
+        if (GiocataInsieme(a, b)) continue;
+        const std::string ka = ChiaveConcorrente(a.cognomePiegato, a.nomePiegato);
+        const std::string kb = ChiaveConcorrente(b.cognomePiegato, b.nomePiegato);
+        if (diversi.count(std::minmax(ka, kb))) continue;
+        // The spelling seen last first: the STESSO line keeps the name of the
+        // latest event anyway.
+        const bool primaB = b.ultimaTappa > a.ultimaTappa;
+        emetti(contesto, Avviso(c, primaB ? b : a, primaB ? a : b));
+        ++avvisi;
+    }
+    return avvisi;
+}

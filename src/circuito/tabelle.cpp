@@ -1,0 +1,119 @@
+#include "circuito/tabelle.h"
+
+#include <string>
+#include <vector>
+
+#include "circuito/classifica.h"
+#include "ordinamento/variazione.h"
+#include "scrittura/tabella.h"
+#include "torneo/testo.h"
+
+namespace {
+const char* const NOMI_TABELLE[] = {"CIRCUITO", "SQUADRECIRCUITO"};
+
+Regole RegoleDi(const Stagione& s) {
+    return Regole{s.migliori, s.partecipazione, s.minimo, TappePreviste(s)};
+}
+
+std::string Situazione(const Stagione& s) {
+    const std::size_t tappe = s.tappe.size();
+    std::string testo = "Classifica dopo " + std::to_string(tappe) + (tappe == 1 ? " tappa" : " tappe") +
+                        " su " + std::to_string(TappePreviste(s));
+    if (s.migliori > 0 && s.migliori < TappePreviste(s))
+        testo += s.migliori == 1 ? std::string("; conta la migliore")
+                                 : "; contano le " + std::to_string(s.migliori) + " migliori";
+    return testo;
+}
+
+Cella CellaPunti(Centesimi valore) {
+    return CellaReale(static_cast<double>(valore) / 100.0, CifreCentesimi(valore));
+}
+
+void Intestazione(const Stagione& s, int squadre, int spareggi) {
+    std::vector<std::string> testi = {"Pos", squadre ? "Squadra" : "Nome", squadre ? "Provenienza" : "Squadra"};
+    for (const Tappa& t : s.tappe) testi.push_back(t.etichetta);
+    testi.push_back("Tappe");
+    if (s.partecipazione != 0) testi.push_back("Bonus");
+    testi.push_back("TOT");
+    testi.push_back("Var");
+    if (spareggi) testi.push_back("Spareggio");
+    std::vector<Cella> celle;
+    for (const std::string& t : testi) celle.push_back(CellaTesto(t.c_str()));
+    ScriviRiga(RIGA_INTESTAZIONE, celle.data(), static_cast<int>(celle.size()));
+}
+
+std::string TestoSpareggio(const Stagione& s, const RigaCircuito& r) {
+    if (r.posizione <= 1) return std::string();
+    switch (r.passo) {
+    case PASSO_TOT: return "TOT";
+    case PASSO_MIGLIORI: return "Migliori";
+    case PASSO_TAPPA: return "Tappa " + s.tappe[static_cast<std::size_t>(r.tappaPasso)].etichetta;
+    default: return "=";
+    }
+}
+
+// The texts a row's cells point at, kept until the row is written.
+struct TestiRiga {
+    std::string nome, scartati[MAX_TAPPE], variazione, spareggio;
+};
+
+void Riga(const Stagione& s, const Concorrente& c, const RigaCircuito& r, int prima, int squadre,
+          int spareggi, TestiRiga* testi) {
+    std::vector<Cella> celle;
+    celle.push_back(r.posizione ? CellaIntero(r.posizione) : CellaTesto(""));
+    testi->nome = squadre ? c.cognome : c.nome + " " + c.cognome;
+    celle.push_back(CellaTesto(testi->nome.c_str()));
+    celle.push_back(CellaTesto(c.squadra.c_str()));
+    for (std::size_t t = 0; t < s.tappe.size(); ++t) {
+        const Centesimi p = c.punti[t];
+        if (p == NON_GIOCATA) {
+            celle.push_back(CellaTesto(""));
+        } else if (r.contata[t]) {
+            celle.push_back(CellaPunti(p));
+        } else {
+            testi->scartati[t] = "(" + TestoCentesimi(p) + ")";
+            celle.push_back(CellaTesto(testi->scartati[t].c_str()));
+        }
+    }
+    celle.push_back(CellaIntero(r.tappe));
+    if (s.partecipazione != 0) celle.push_back(CellaPunti(r.bonus));
+    celle.push_back(CellaPunti(r.totale));
+    testi->variazione = TestoVariazione(prima, r.posizione);
+    celle.push_back(CellaTesto(testi->variazione.c_str()));
+    if (spareggi) {
+        testi->spareggio = TestoSpareggio(s, r);
+        celle.push_back(CellaTesto(testi->spareggio.c_str()));
+    }
+    ScriviRiga(RIGA_DATI, celle.data(), static_cast<int>(celle.size()));
+}
+}  // namespace
+
+int CercaTabellaCircuito(const char* nome) {
+    for (int i = 0; i < 2; ++i)
+        if (ConfrontaSenzaMaiuscole(nome, NOMI_TABELLE[i]) == 0) return i;
+    return -1;
+}
+
+void StampaTabellaCircuito(const Circuito& circuito, int tabella, int spareggi) {
+    const Stagione& s = circuito.stagione;
+    const int squadre = tabella == TABELLA_SQUADRECIRCUITO;
+    const std::vector<Concorrente>& elenco = squadre ? circuito.squadre.elenco : circuito.giocatori.elenco;
+    const Regole regole = RegoleDi(s);
+    const int tappe = static_cast<int>(s.tappe.size());
+    const std::vector<RigaCircuito> righe = ClassificaCircuito(elenco, regole, tappe);
+    const std::vector<int> prima =
+        PostiPerConcorrente(ClassificaCircuito(elenco, regole, tappe - 1), elenco.size());
+
+    IniziaTabella(NOMI_TABELLE[tabella]);
+    ScriviRiga(RIGA_VUOTA, nullptr, 0);
+    ScriviTesto(RIGA_TITOLO, squadre ? "Classifica squadre del circuito" : "Classifica del circuito");
+    ScriviTesto(RIGA_DESCRIZIONE, Situazione(s).c_str());
+    ScriviRiga(RIGA_VUOTA, nullptr, 0);
+    Intestazione(s, squadre, spareggi);
+    TestiRiga* testi = new TestiRiga;
+    for (const RigaCircuito& r : righe)
+        Riga(s, elenco[r.chi], r, prima[r.chi], squadre, spareggi, testi);
+    delete testi;
+    ScriviRiga(RIGA_VUOTA, nullptr, 0);
+    FinisciTabella();
+}

@@ -1,0 +1,163 @@
+#include "circuito/tappe.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "circuito/piega.h"
+#include "ordinamento/ordina.h"
+#include "ordinamento/spareggi.h"
+#include "piattaforma/file_testo.h"
+#include "piattaforma/memoria.h"
+#include "piattaforma/uscita.h"
+#include "torneo/diagnosi.h"
+#include "torneo/lettore.h"
+#include "torneo/torneo.h"
+
+namespace {
+// The reader's sink for an event: the usual messages, each event's preceded
+// once by a line naming its file, and the line of every record kept.
+struct SensoreTappa {
+    Diagnostica base;  // first, so that the reader's pointer is one to the whole
+    const Tappa* tappa;
+    int intestato;
+    long long avvisi;
+    std::vector<std::pair<const void*, long long>> linee;
+};
+
+void Intesta(SensoreTappa* s) {
+    if (s->intestato) return;
+    s->intestato = 1;
+    Scrivi(ERRORI, ("Tappa " + s->tappa->etichetta + ", file '" + s->tappa->file + "':\n").c_str());
+}
+
+int Ricevi(Diagnostica* d, const Diagnosi& diagnosi) {
+    SensoreTappa* s = reinterpret_cast<SensoreTappa*>(d);
+    Intesta(s);
+    if (diagnosi.tipo == DIAGNOSI_AVVISO) ++s->avvisi;
+    return DiagnosticaEsecuzione()->Ricevi(DiagnosticaEsecuzione(), diagnosi);
+}
+
+void Esamina(Diagnostica* d, const LineaLetta& linea) {
+    SensoreTappa* s = reinterpret_cast<SensoreTappa*>(d);
+    const void* record = linea.tipo == LINEA_GIOCATORE ? static_cast<const void*>(linea.giocatore)
+                         : linea.tipo == LINEA_SQUADRA ? static_cast<const void*>(linea.squadra)
+                                                       : nullptr;
+    if (record && linea.accettata) s->linee.emplace_back(record, linea.numero);
+}
+
+long long LineaDi(const SensoreTappa& s, const void* record) {
+    auto trovato = std::lower_bound(s.linee.begin(), s.linee.end(), std::make_pair(record, 0LL));
+    return trovato != s.linee.end() && trovato->first == record ? trovato->second : 0;
+}
+
+Centesimi Punti(const Stagione& st, const Tappa& t, std::int64_t n, std::int64_t p, std::int64_t q) {
+    return st.puntiTabella ? PuntiTabella(t.peso, st.tabella, p, q) : PuntiPosizione(t.peso, n, p, q);
+}
+
+void ErroreDoppio(const Tappa& t, const Concorrente& c, long long linea, const char* chi) {
+    Scrivi(ERRORI, ("Errore nel file '" + t.file + "' (tappa " + t.etichetta + "): " + chi +
+                    " delle linee " + std::to_string(c.ultimaLinea) + " e " + std::to_string(linea) +
+                    " hanno lo stesso nome per il circuito, e i loro punti non si distinguerebbero.\n")
+                       .c_str());
+}
+
+// A record's place on merit, and the last place of its block.
+template <typename Record, typename PariMerito>
+void Blocchi(Record** rif, std::int32_t n, PariMerito pariMerito, std::vector<std::int32_t>* ultimi) {
+    ultimi->assign(static_cast<std::size_t>(n), 0);
+    for (std::int32_t fine = n; fine > 0;) {
+        std::int32_t inizio = fine - 1;
+        while (inizio > 0 && pariMerito(rif[inizio - 1]) == pariMerito(rif[fine - 1])) --inizio;
+        for (std::int32_t i = inizio; i < fine; ++i) (*ultimi)[static_cast<std::size_t>(i)] = fine;
+        fine = inizio;
+    }
+}
+
+int Registra(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG, Squadra** rifS) {
+    const Stagione& st = c->stagione;
+    const Tappa& tappa = st.tappe[static_cast<std::size_t>(t)];
+    const int tappe = static_cast<int>(st.tappe.size());
+    std::vector<std::int32_t> ultimi;
+    Blocchi(rifG, datiTorneo.contaGiocatori, PosizionePariMeritoGiocatore, &ultimi);
+    for (std::int32_t i = 0; i < datiTorneo.contaGiocatori; ++i) {
+        const Giocatore* g = rifG[i];
+        Concorrente* chi = TrovaConcorrente(&c->giocatori, PiegaNome(g->cognome), PiegaNome(g->nome), tappe);
+        const long long linea = LineaDi(s, g);
+        if (chi->ultimaTappa == t) {
+            ErroreDoppio(tappa, *chi, linea, "i giocatori");
+            return 0;
+        }
+        chi->punti[static_cast<std::size_t>(t)] =
+            Punti(st, tappa, datiTorneo.contaGiocatori, PosizionePariMeritoGiocatore(g), ultimi[static_cast<std::size_t>(i)]);
+        chi->cognome = g->cognome;
+        chi->nome = g->nome;
+        chi->squadra = g->squadra ? g->squadra->nome : "";
+        chi->ultimaTappa = t;
+        chi->ultimaLinea = linea;
+    }
+    Blocchi(rifS, datiTorneo.contaSquadre, PosizionePariMeritoSquadra, &ultimi);
+    for (std::int32_t i = 0; i < datiTorneo.contaSquadre; ++i) {
+        const Squadra* q = rifS[i];
+        Concorrente* chi = TrovaConcorrente(&c->squadre, PiegaNome(q->nome), std::string(), tappe);
+        const long long linea = LineaDi(s, q);
+        if (chi->ultimaTappa == t) {
+            ErroreDoppio(tappa, *chi, linea, "le squadre");
+            return 0;
+        }
+        chi->punti[static_cast<std::size_t>(t)] =
+            Punti(st, tappa, datiTorneo.contaSquadre, PosizionePariMeritoSquadra(q), ultimi[static_cast<std::size_t>(i)]);
+        chi->cognome = q->nome;
+        chi->squadra = q->provenienza;
+        chi->ultimaTappa = t;
+        chi->ultimaLinea = linea;
+    }
+    return 1;
+}
+
+// The event's standard ranking, its places on merit, and its points.
+int Classifica(Circuito* c, int t, const SensoreTappa& s) {
+    std::vector<Giocatore*> rifG;
+    std::vector<Squadra*> rifS;
+    for (Giocatore* g = datiTorneo.giocatori; g; g = g->successivo) rifG.push_back(g);
+    for (Squadra* q = datiTorneo.squadre; q; q = q->successivo) rifS.push_back(q);
+    ClassificaStandard(rifG.data(), rifS.data());
+    int fatto = CalcolaSpareggi(rifG.data(), rifS.data());
+    if (!fatto) Scrivi(ERRORI, MANCANZA_MEMORIA);
+    if (fatto) fatto = Registra(c, t, s, rifG.data(), rifS.data());
+    LiberaSpareggi();
+    LiberaSpazioOrdinamento();
+    return fatto;
+}
+}  // namespace
+
+void PreparaCircuito(Circuito* c) {
+    for (const Coppia& p : c->stagione.stessi)
+        AggiungiAlias(&c->giocatori, ChiaveConcorrente(PiegaNome(p.cognome1.c_str()), PiegaNome(p.nome1.c_str())),
+                      ChiaveConcorrente(PiegaNome(p.cognome2.c_str()), PiegaNome(p.nome2.c_str())));
+    for (const Coppia& p : c->stagione.stesseSquadre)
+        AggiungiAlias(&c->squadre, ChiaveConcorrente(PiegaNome(p.cognome1.c_str()), ""),
+                      ChiaveConcorrente(PiegaNome(p.cognome2.c_str()), ""));
+}
+
+int LeggiTappa(Circuito* c, int t) {
+    const Tappa& tappa = c->stagione.tappe[static_cast<std::size_t>(t)];
+    static FileTesto file;
+    if (!ApriFileTesto(&file, tappa.percorso.c_str())) {
+        Scrivi(ERRORI, ErroreLineaStagione(c->stagione.nomeFile, tappa.linea,
+                                           "il file '" + tappa.file + "' non si apre", tappa.testoLinea)
+                           .c_str());
+        return 0;
+    }
+    SensoreTappa s{{Ricevi, Esamina}, &tappa, 0, 0, {}};
+    int letto = LeggiDatiCon(&file, &s.base);
+    ChiudiFileTesto(&file);
+    c->avvisiTappe += s.avvisi;
+    if (letto) {
+        std::sort(s.linee.begin(), s.linee.end());
+        letto = Classifica(c, t, s);
+    }
+    LiberaDati();
+    return letto;
+}
