@@ -6,8 +6,6 @@
 #include "circuito/somiglianze.h"
 #include "circuito/tabelle.h"
 #include "circuito/tappe.h"
-#include "driver/esecuzione.h"
-#include "driver/opzioni.h"
 #include "piattaforma/mancanza_memoria.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/tabella.h"
@@ -48,24 +46,24 @@ int LeggiCircuito(const char* nome, Circuito* circuito) {
 void ScriviSuErrori(void*, const std::string& testo) { Scrivi(ERRORI, testo.c_str()); }
 }  // namespace
 
-int EseguiCircuito(const char* nomeStagione, int quante, char** argomenti) {
+int EseguiCircuito(const RichiestaCircuito& richiesta) {
     std::vector<int> tabelle;
-    if (!TabelleRichieste(quante, argomenti, &tabelle)) return STATO_ERRORE;
-    DestinazioneScrittura destinazione{opzioni.formato, opzioni.uscita, opzioni.titolo,
-                                       !opzioni.senzaGrafici};
-    if (!ScritturaPossibile(destinazione, nomeStagione)) return STATO_ERRORE;
+    if (!TabelleRichieste(richiesta.quante, richiesta.tabelle, &tabelle)) return 0;
+    const char* nomeStagione = richiesta.stagione;
+    const DestinazioneScrittura& destinazione = richiesta.destinazione;
+    if (!ScritturaPossibile(destinazione, nomeStagione)) return 0;
     Circuito* circuito = new Circuito;
     if (!LeggiCircuito(nomeStagione, circuito)) {
         delete circuito;
-        return STATO_ERRORE;
+        return 0;
     }
     CercaSomiglianze(*circuito, ScriviSuErrori, nullptr);
     if (!ApriScrittura(destinazione)) {
         delete circuito;
-        return STATO_ERRORE;
+        return 0;
     }
-    for (int tabella : tabelle) StampaTabellaCircuito(*circuito, tabella, opzioni.spareggi);
+    for (int tabella : tabelle) StampaTabellaCircuito(*circuito, tabella, richiesta.spareggi);
     delete circuito;
     const int scritto = ChiudiScrittura();
-    return scritto && !MemoriaMancata() ? STATO_SUCCESSO : STATO_ERRORE;
+    return scritto && !MemoriaMancata();
 }

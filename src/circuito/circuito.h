@@ -2,6 +2,16 @@
 // and ranked, the near-match warnings, and the tables asked for.
 #pragma once
 
-// The tables named by `tabelle` (none: both, the players first), or with
-// --controlla the check of the season. Returns the exit status.
-int EseguiCircuito(const char* nomeStagione, int quante, char** tabelle);
+#include "scrittura/tabella.h"
+
+struct RichiestaCircuito {
+    const char* stagione;  // the season file's name, as typed
+    int quante;            // table arguments
+    char** tabelle;
+    DestinazioneScrittura destinazione;
+    int spareggi;  // the column of what decided each place
+};
+
+// The tables named by the table arguments (none: both, the players first).
+// 1 when every table was written; 0 after the message of a fault.
+int EseguiCircuito(const RichiestaCircuito& richiesta);

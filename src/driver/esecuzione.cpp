@@ -80,10 +80,13 @@ int EseguiTabulon(int argc, char** argv) {
     int quanti = argc - primo - 1;
     char** tabelle = argv + primo + 1;
     if (!ControllaArgomentiTabelle(quanti, tabelle)) return Concludi(STATO_ERRORE);
-    if (opzioni.circuito) return Concludi(EseguiCircuito(argv[primo], quanti, tabelle));
-    if (opzioni.controlla) return Concludi(EseguiControllo(argv[primo]));
     DestinazioneScrittura destinazione{opzioni.formato, opzioni.uscita, opzioni.titolo,
                                        !opzioni.senzaGrafici, argv[primo]};
+    if (opzioni.circuito) {
+        const RichiestaCircuito circuito{argv[primo], quanti, tabelle, destinazione, opzioni.spareggi};
+        return Concludi(EseguiCircuito(circuito) ? STATO_SUCCESSO : STATO_ERRORE);
+    }
+    if (opzioni.controlla) return Concludi(EseguiControllo(argv[primo]));
     if (!ScritturaPossibile(destinazione, argv[primo])) return Concludi(STATO_ERRORE);
     if (!LeggiTorneo(argv[primo])) return Concludi(STATO_ERRORE);
     if (!ApriScrittura(destinazione)) {
