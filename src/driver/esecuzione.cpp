@@ -5,10 +5,12 @@
 #include "circuito/circuito.h"
 #include "controllo/controllo.h"
 #include "driver/aiuto.h"
+#include "driver/messaggi_console.h"
 #include "driver/opzioni.h"
 #include "driver/tabelle.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/mancanza_memoria.h"
+#include "piattaforma/messaggi.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/tabella.h"
 #include "torneo/apertura.h"
@@ -33,7 +35,7 @@ void StampaCrediti() {
 // a message lost on the way to standard error.
 int Concludi(int stato) {
     if (!ChiudiUscita()) {
-        Scrivi(ERRORI, "Errore nella scrittura dei risultati.\n");
+        RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_USCITA, "Errore nella scrittura dei risultati.\n");
         ChiudiUscita();  // the message, too, waits in the output layer
         stato = STATO_ERRORE;
     }
@@ -48,7 +50,7 @@ int LeggiTorneo(const char* nome) {
     int letto = LeggiDati(&file);
     ChiudiFileTesto(&file);
     if (!letto) {
-        Scrivi(ERRORI, "\nEsecuzione interrotta.\n");
+        RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_RISULTATI, "\nEsecuzione interrotta.\n");
         LiberaDati();
     }
     return letto;
@@ -57,6 +59,7 @@ int LeggiTorneo(const char* nome) {
 
 int EseguiTabulon(int argc, char** argv) {
     AzzeraUscita();
+    MessaggiSuErrori();
     AzzeraMancanzaMemoria();
     datiTorneo = DatiTorneo{};
     if (argc < 2 || EUnoSwitchAiuto(argv[1])) {

@@ -1,14 +1,14 @@
 #include "piattaforma/mancanza_memoria.h"
 
 #include "piattaforma/memoria.h"
-#include "piattaforma/uscita.h"
+#include "piattaforma/messaggi.h"
 
 namespace {
 int mancata = 0;
 }  // namespace
 
 void SegnalaMancanzaMemoria() {
-    Scrivi(ERRORI, MANCANZA_MEMORIA);
+    RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_MEMORIA, MANCANZA_MEMORIA);
     mancata = 1;
 }
 

@@ -3,7 +3,7 @@
 // run remembers it, and ends as a failure.
 #pragma once
 
-// Writes MANCANZA_MEMORIA on standard error and marks the run.
+// Reports MANCANZA_MEMORIA and marks the run.
 void SegnalaMancanzaMemoria();
 // 1 when the run has been marked since the last AzzeraMancanzaMemoria.
 int MemoriaMancata();

@@ -2,6 +2,6 @@
 // what the user typed is always written as data.
 #pragma once
 
-// "<prima>X<dopo>ARGOMENTO<fine>" on standard error, X being one byte.
+// The warning "<prima>X<dopo>ARGOMENTO<fine>", X being one byte.
 void AvvisoSuCarattere(const char* prima, char carattere, const char* dopo,
                        const char* argomento, const char* fine);

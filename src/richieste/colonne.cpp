@@ -1,7 +1,7 @@
 #include "richieste/colonne.h"
 
 #include "ordinamento/campi.h"
-#include "piattaforma/uscita.h"
+#include "piattaforma/messaggi.h"
 #include "richieste/avvisi.h"
 #include "torneo/testo.h"
 
@@ -17,11 +17,13 @@ const int COLONNE_MINIATURE[] = {CAMPO_NOME,          CAMPO_SQUADRA,     CAMPO_I
 
 namespace {
 void AvvisoTroppeColonne(const char* argomento) {
-    Scrivi(ERRORI, " ** ATTENZIONE ** troppe colonne nel parametro '");
-    Scrivi(ERRORI, argomento);
-    Scrivi(ERRORI, "'\n(il massimo consentito e' ");
-    ScriviIntero(ERRORI, MAX_COLONNE);
-    Scrivi(ERRORI, ").\n");
+    Messaggio m = NuovoMessaggio(MESSAGGIO_AVVISO, ORIGINE_ARGOMENTI);
+    AggiungiPezzo(&m, " ** ATTENZIONE ** troppe colonne nel parametro '");
+    AggiungiPezzo(&m, argomento);
+    AggiungiPezzo(&m, "'\n(il massimo consentito e' ");
+    AggiungiPezzoIntero(&m, MAX_COLONNE);
+    AggiungiPezzo(&m, ").\n");
+    Riferisci(m);
 }
 
 void SvuotaColonne(ElencoColonne* colonne) {

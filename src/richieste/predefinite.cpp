@@ -1,6 +1,6 @@
 #include "richieste/predefinite.h"
 
-#include "piattaforma/uscita.h"
+#include "piattaforma/messaggi.h"
 #include "scrittura/tabella.h"
 #include "torneo/testo.h"
 
@@ -23,9 +23,11 @@ const TabellaPredefinita TABELLE_PREDEFINITE[] = {
 const TabellaPredefinita* CercaPredefinita(const char* argomento) {
     for (const TabellaPredefinita* tabella = TABELLE_PREDEFINITE; tabella->nome; ++tabella)
         if (ConfrontaSenzaMaiuscole(argomento, tabella->nome) == 0) return tabella;
-    Scrivi(ERRORI, "** ATTENZIONE ** la tabella '");
-    Scrivi(ERRORI, argomento);
-    Scrivi(ERRORI, "' non esiste ed e' stata ignorata.\n");
+    Messaggio m = NuovoMessaggio(MESSAGGIO_AVVISO, ORIGINE_ARGOMENTI);
+    AggiungiPezzo(&m, "** ATTENZIONE ** la tabella '");
+    AggiungiPezzo(&m, argomento);
+    AggiungiPezzo(&m, "' non esiste ed e' stata ignorata.\n");
+    Riferisci(m);
     return nullptr;
 }
 

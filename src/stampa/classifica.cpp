@@ -6,8 +6,8 @@
 #include "ordinamento/campi.h"
 #include "ordinamento/spareggi.h"
 #include "piattaforma/anticipa.h"
+#include "piattaforma/messaggi.h"
 #include "piattaforma/numeri.h"
-#include "piattaforma/uscita.h"
 #include "scrittura/tabella.h"
 #include "stampa/posti_classe.h"
 
@@ -316,9 +316,11 @@ void StampaRigaClassifica(const RichiestaTabella* richiesta, std::int32_t j,
 }
 
 void ErroreTipoInterno(int tipo) {
-    Scrivi(ERRORI, "!!ERRORE INTERNO!! StampaClassifica() ha ricevuto da stampare\nil tipo ");
-    ScriviIntero(ERRORI, tipo);
-    Scrivi(ERRORI, ".\n");
+    Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_INTERNA);
+    AggiungiPezzo(&m, "!!ERRORE INTERNO!! StampaClassifica() ha ricevuto da stampare\nil tipo ");
+    AggiungiPezzoIntero(&m, tipo);
+    AggiungiPezzo(&m, ".\n");
+    Riferisci(m);
 }
 }  // namespace
 

@@ -1,11 +1,13 @@
 #include "torneo/apertura.h"
 
-#include "piattaforma/uscita.h"
+#include "piattaforma/messaggi.h"
 
 int ApriFileRisultati(FileTesto* file, const char* nome) {
     if (ApriFileTesto(file, nome)) return 1;
-    Scrivi(ERRORI, "Errore nell'apertura del file '");
-    Scrivi(ERRORI, nome);
-    Scrivi(ERRORI, "'.\n");
+    Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_RISULTATI);
+    AggiungiPezzo(&m, "Errore nell'apertura del file '");
+    AggiungiPezzo(&m, nome);
+    AggiungiPezzo(&m, "'.\n");
+    Riferisci(m);
     return 0;
 }

@@ -3,12 +3,15 @@
 #include <cstring>
 
 #include "piattaforma/numeri.h"
-#include "piattaforma/uscita.h"
+#include "piattaforma/messaggi.h"
 
 namespace {
 int RiceviInEsecuzione(Diagnostica*, const Diagnosi& diagnosi) {
-    ScriviBlocco(ERRORI, diagnosi.testo, diagnosi.lunghezza);
-    return diagnosi.tipo == DIAGNOSI_AVVISO;
+    const int avviso = diagnosi.tipo == DIAGNOSI_AVVISO;
+    Messaggio m = NuovoMessaggio(avviso ? MESSAGGIO_AVVISO : MESSAGGIO_ERRORE, ORIGINE_RISULTATI);
+    AggiungiPezzoBlocco(&m, diagnosi.testo, diagnosi.lunghezza);
+    Riferisci(m);
+    return avviso;
 }
 
 Diagnostica esecuzione = {RiceviInEsecuzione, nullptr};
