@@ -13,8 +13,6 @@
 #include "torneo/lettore.h"
 
 namespace {
-constexpr int STATO_PULITO = 0;
-constexpr int STATO_ERRATO = 20;
 constexpr std::size_t CAPACITA_PEZZO = 256;
 
 // The sink of the check: its Diagnostica comes first, so that the reader's
@@ -236,7 +234,7 @@ void Leggi(Controllo* c, FileTesto* file) {
 int EseguiControllo(const char* nome) {
     static FileTesto file;
     if (!ApriFileRisultati(&file, nome)) {
-        return STATO_ERRATO;
+        return 0;
     }
     static Controllo controllo;
     controllo = Controllo{};
@@ -248,8 +246,8 @@ int EseguiControllo(const char* nome) {
         Leggi(&controllo, &file);
     }
     StampaRapporto(&controllo.rapporto, controllo.conteggi, nome);
-    const int stato = controllo.rapporto.errori > 0 || controllo.rapporto.esaurito ? STATO_ERRATO : STATO_PULITO;
+    const int pulito = controllo.rapporto.errori == 0 && !controllo.rapporto.esaurito;
     LiberaDati();
     Libera(&controllo);
-    return stato;
+    return pulito;
 }

@@ -4,6 +4,6 @@
 // standard output, closed by one line of counts.
 #pragma once
 
-// Checks the file and prints the report. Returns the exit status: 20 when
-// the report holds a fault (or the file cannot be opened), 0 otherwise.
+// Checks the file and prints the report. 1 when the report holds no fault;
+// 0 when it holds one, or the file cannot be opened or checked whole.
 int EseguiControllo(const char* nome);

@@ -89,7 +89,8 @@ int EseguiTabulon(int argc, char** argv) {
         const RichiestaCircuito circuito{argv[primo], quanti, tabelle, destinazione, opzioni.spareggi};
         return Concludi(EseguiCircuito(circuito) ? STATO_SUCCESSO : STATO_ERRORE);
     }
-    if (opzioni.controlla) return Concludi(EseguiControllo(argv[primo]));
+    if (opzioni.controlla)
+        return Concludi(EseguiControllo(argv[primo]) ? STATO_SUCCESSO : STATO_ERRORE);
     if (!ScritturaPossibile(destinazione, argv[primo])) return Concludi(STATO_ERRORE);
     if (!LeggiTorneo(argv[primo])) return Concludi(STATO_ERRORE);
     if (!ApriScrittura(destinazione)) {
