@@ -7,6 +7,7 @@
 #include "controllo/non_testo.h"
 #include "controllo/nomi.h"
 #include "controllo/rapporto.h"
+#include "foglio/risultati.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/uscita.h"
 #include "torneo/apertura.h"
@@ -229,6 +230,19 @@ void Leggi(Controllo* c, FileTesto* file) {
     if (!ContaClassi(&c->classi) || !CercaClassiSimili(&c->classi, AvvisoClasse, c)) SegnaMemoriaEsaurita(c);
     c->conteggi.classi = static_cast<long>(c->classi.usati);
 }
+// A workbook: its faults and warnings, each naming its sheet, row and
+// column, in the order they were found; the classes of its players counted.
+void LeggiCartella(Controllo* c, const char* nome) {
+    c->base = Diagnostica{Ricevi, nullptr};
+    ConteggiCartella conteggi;
+    LeggiCartellaRisultati(nome, &c->base, &conteggi);
+    c->conteggi.squadre = conteggi.squadre;
+    c->conteggi.giocatori = conteggi.giocatori;
+    for (const Giocatore* g = datiTorneo.giocatori; g; g = g->successivo)
+        if (!RegistraClasse(&c->classi, g->classe, 0)) SegnaMemoriaEsaurita(c);
+    if (!ContaClassi(&c->classi)) SegnaMemoriaEsaurita(c);
+    c->conteggi.classi = static_cast<long>(c->classi.usati);
+}
 }  // namespace
 
 int EseguiControllo(const char* nome) {
@@ -239,7 +253,10 @@ int EseguiControllo(const char* nome) {
     static Controllo controllo;
     controllo = Controllo{};
     const char* aspetto = DescriviNonTesto(file.blocco, file.riempiti);
-    if (aspetto) {
+    if (ECartellaDiLavoro(file.blocco, file.riempiti)) {
+        ChiudiFileTesto(&file);
+        LeggiCartella(&controllo, nome);
+    } else if (aspetto) {
         ErroreNonTesto(&controllo, nome, aspetto);
         ChiudiFileTesto(&file);
     } else {

@@ -8,9 +8,12 @@
 #include "driver/messaggi_console.h"
 #include "driver/opzioni.h"
 #include "driver/tabelle.h"
+#include "foglio/modello.h"
+#include "foglio/risultati.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/mancanza_memoria.h"
 #include "piattaforma/messaggi.h"
+#include "piattaforma/percorsi.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/tabella.h"
 #include "torneo/apertura.h"
@@ -47,13 +50,52 @@ int LeggiTorneo(const char* nome) {
     if (!ApriFileRisultati(&file, nome)) {
         return 0;
     }
-    int letto = LeggiDati(&file);
-    ChiudiFileTesto(&file);
+    int letto;
+    // A workbook is told by its first bytes, before any line is read as text.
+    if (ECartellaDiLavoro(file.blocco, file.riempiti)) {
+        ChiudiFileTesto(&file);
+        ConteggiCartella conteggi;
+        letto = LeggiCartellaRisultati(nome, DiagnosticaEsecuzione(), &conteggi);
+    } else {
+        letto = LeggiDati(&file);
+        ChiudiFileTesto(&file);
+    }
     if (!letto) {
         RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_RISULTATI, "\nEsecuzione interrotta.\n");
         LiberaDati();
     }
     return letto;
+}
+void ErroreScritturaRisultati(const char* prima, const char* argomento, const char* dopo) {
+    Scrivi(ERRORI, prima);
+    Scrivi(ERRORI, argomento);
+    Scrivi(ERRORI, dopo);
+}
+
+// --modello and --converti write one file from the results (the template
+// also from none) and no table.
+int EseguiScritturaRisultati(int quanti, char** argomenti, const char* risultati) {
+    const char* destinazione = opzioni.modello ? opzioni.modello : opzioni.converti;
+    if (opzioni.modello && opzioni.converti) {
+        Scrivi(ERRORI, "Errore: --modello e --converti vanno usate una alla volta.\n");
+        return STATO_ERRORE;
+    }
+    if (quanti > 0) {
+        ErroreScritturaRisultati("Errore: --modello e --converti non producono tabelle: togliere '",
+                                 argomenti[0], "' e gli argomenti dopo il nome del file.\n");
+        return STATO_ERRORE;
+    }
+    if (!opzioni.modello && !risultati) return STATO_ERRORE;
+    // Writing over the results being read would lose them.
+    if (risultati && StessoFile(risultati, destinazione)) {
+        ErroreScritturaRisultati("Errore: il file '", destinazione,
+                                 "' e' il file dei risultati: scegliere un altro nome.\n");
+        return STATO_ERRORE;
+    }
+    if (risultati && !LeggiTorneo(risultati)) return STATO_ERRORE;
+    const int scritto = opzioni.modello ? ScriviModello(destinazione) : ScriviRisultatiTesto(destinazione);
+    LiberaDati();
+    return scritto ? STATO_SUCCESSO : STATO_ERRORE;
 }
 }  // namespace
 
@@ -80,9 +122,11 @@ int EseguiTabulon(int argc, char** argv) {
     case OPZIONI_ERRATE: return Concludi(STATO_ERRORE);
     case OPZIONI_LETTE: break;
     }
-    int quanti = argc - primo - 1;
-    char** tabelle = argv + primo + 1;
+    int quanti = primo < argc ? argc - primo - 1 : 0;
+    char** tabelle = argv + (primo < argc ? primo + 1 : argc);
     if (!ControllaArgomentiTabelle(quanti, tabelle)) return Concludi(STATO_ERRORE);
+    if (opzioni.modello || opzioni.converti)
+        return Concludi(EseguiScritturaRisultati(quanti, tabelle, primo < argc ? argv[primo] : nullptr));
     DestinazioneScrittura destinazione{opzioni.formato, opzioni.uscita, opzioni.titolo,
                                        !opzioni.senzaGrafici, argv[primo]};
     if (opzioni.circuito) {

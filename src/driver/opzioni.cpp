@@ -24,6 +24,8 @@ const Opzione OPZIONI[] = {
     {"--pari-merito", &Opzioni::pariMerito, "", "la stessa posizione a chi e' diviso solo dai nomi"},
     {"--senza-grafici", &Opzioni::senzaGrafici, "", "niente grafici nel foglio di calcolo e nella pagina"},
     {"--circuito", &Opzioni::circuito, "", "il file e' una stagione: classifiche CIRCUITO e SQUADRECIRCUITO"},
+    {"--modello=", nullptr, "FILE", "il foglio di calcolo .xlsx da riempire coi risultati"},
+    {"--converti=", nullptr, "FILE", "i risultati letti, scritti in FILE come testo"},
 };
 
 int ConValore(const Opzione& opzione) { return opzione.interruttore == nullptr; }
@@ -92,6 +94,8 @@ int ApplicaOpzione(const Opzione* opzione, const char* argomento) {
     if (std::strcmp(nome, "--formato=") == 0) return LeggiFormato(valore);
     if (std::strcmp(nome, "--uscita=") == 0) opzioni.uscita = valore;
     if (std::strcmp(nome, "--titolo=") == 0) opzioni.titolo = valore;
+    if (std::strcmp(nome, "--modello=") == 0) opzioni.modello = valore;
+    if (std::strcmp(nome, "--converti=") == 0) opzioni.converti = valore;
     return 1;
 }
 
@@ -124,6 +128,11 @@ EsitoOpzioni LeggiOpzioni(int argc, char** argv, int* primoArgomento) {
         const Opzione* opzione = CercaOpzione(argomento);
         if (!opzione) break;
         if (!ApplicaOpzione(opzione, argomento)) return OPZIONI_ERRATE;
+    }
+    // A template may be written empty, with no results file to fill it.
+    if (i >= argc && opzioni.modello) {
+        *primoArgomento = argc;
+        return OPZIONI_LETTE;
     }
     if (i >= argc) {
         Scrivi(ERRORI, "Errore: manca il nome del file dei risultati, dopo le opzioni.\n");

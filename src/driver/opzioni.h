@@ -16,6 +16,8 @@ struct Opzioni {
     int pariMerito;       // --pari-merito: shared places where only names decide
     int senzaGrafici;     // --senza-grafici: no charts in the workbook or the page
     int circuito;         // --circuito: the file is a season file, the tables the season's
+    const char* modello;  // --modello=: the template workbook to write
+    const char* converti; // --converti=: the text results file to write from the one read
 };
 
 // The options of the run in hand, read by the layers that act on them.

@@ -323,11 +323,7 @@ int ChiudiSquadraCon(StatoLettura& stato, Squadra* squadra, const Somme& s, int*
         AvvisoSeiGiocatori(&t, squadra);
         *continua = Segnala(stato, DIAGNOSI_AVVISO, AMBITO_SQUADRA, stato.lineaSquadra, t);
     }
-    squadra->mediaParziale = s.parziali / n;
-    squadra->totale = squadra->mediaParziale + squadra->avanzamento;
-    squadra->mediaInterpretazione = s.interpretazione / n;
-    squadra->mediaQualita = s.qualita / n;
-    squadra->mediaComportamento = s.comportamento / n;
+    CalcolaMedieSquadra(squadra, s.parziali, s.interpretazione, s.qualita, s.comportamento);
     return 1;
 }
 
@@ -411,8 +407,7 @@ void RiscriviTestiScritti(const StatoLettura& stato, Giocatore* giocatore) {
 }
 
 void AccettaGiocatore(StatoLettura& stato, Giocatore* giocatore) {
-    giocatore->parziale = giocatore->interpretazione + giocatore->qualita + giocatore->comportamento;
-    giocatore->totale = giocatore->parziale + giocatore->avanzamento / 5.0;
+    CalcolaTotaliGiocatore(giocatore);
     stato.somme.parziali +=
         giocatore->interpretazione + giocatore->qualita + giocatore->comportamento;
     stato.somme.interpretazione += giocatore->interpretazione;

@@ -17,6 +17,23 @@ int LeggiDati(FileTesto* file);
 // no fault was found.
 int LeggiDatiCon(FileTesto* file, Diagnostica* diagnostica);
 
+// An accepted player's partial and total, from its marks and advancement.
+inline void CalcolaTotaliGiocatore(Giocatore* giocatore) {
+    giocatore->parziale = giocatore->interpretazione + giocatore->qualita + giocatore->comportamento;
+    giocatore->totale = giocatore->parziale + giocatore->avanzamento / 5.0;
+}
+
+// A standing team's averages and total, from the sums over its players.
+inline void CalcolaMedieSquadra(Squadra* squadra, double sommaParziali, double sommaInterpretazione,
+                                double sommaQualita, double sommaComportamento) {
+    const int n = squadra->numGiocatori;
+    squadra->mediaParziale = sommaParziali / n;
+    squadra->totale = squadra->mediaParziale + squadra->avanzamento;
+    squadra->mediaInterpretazione = sommaInterpretazione / n;
+    squadra->mediaQualita = sommaQualita / n;
+    squadra->mediaComportamento = sommaComportamento / n;
+}
+
 // For tests: 0 reads every line with the field scanner alone, which is what
 // the quick path of the usual lines must give; 1 (the default) takes it.
 void ImpostaLetturaRapida(int attiva);

@@ -1,0 +1,22 @@
+// A workbook as a results file: the teams of its Squadre sheet and the
+// players of its Giocatori sheet become the records the text reader makes,
+// under every rule of the results file, each fault naming the sheet, the row
+// and the column it is about.
+#pragma once
+
+#include <cstddef>
+
+#include "torneo/diagnosi.h"
+
+// 1 when the file, by its first bytes, is a workbook to read here and not
+// a text (a zip archive: an xlsx or an ods).
+int ECartellaDiLavoro(const unsigned char* inizio, std::size_t lunghezza);
+
+struct ConteggiCartella {
+    long squadre, giocatori;  // rows read as such, accepted or not
+};
+
+// Reads the workbook `nome` into datiTorneo, each fault and warning handed
+// to `diagnostica` (as LeggiDatiCon does); the records stand only when it
+// was all accepted. 1 when no fault was found.
+int LeggiCartellaRisultati(const char* nome, Diagnostica* diagnostica, ConteggiCartella* conteggi);

@@ -1,0 +1,159 @@
+"""Workbooks read as results files: a table of cases, each a small workbook
+written here (tests/fogli/cartelle.py), the program's arguments, and the
+exact standard output, standard error and status expected.
+
+    verifica_lettura.py PROGRAM
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cartelle import scrivi_xlsx  # noqa: E402
+
+INTESTAZIONE_SQUADRE = ["Nome", "Provenienza", "Avanzamento", "Master", "Aiutomaster"]
+NOTE_SQUADRE = ["Nome della squadra", "Citta' o gruppo", "Intero da 1 a 20", "Facoltativo", "Facoltativo"]
+INTESTAZIONE_GIOCATORI = ["Squadra", "Cognome", "Nome", "Interpretazione", "Qualita", "Comportamento",
+                          "Classe", "Avanzamento personale"]
+
+
+def torneo(squadre, giocatori, nomi=("Squadre", "Giocatori"), note=False):
+    righe_squadre = [INTESTAZIONE_SQUADRE] + ([NOTE_SQUADRE] if note else []) + squadre
+    return [(nomi[0], righe_squadre), (nomi[1], [INTESTAZIONE_GIOCATORI] + giocatori)]
+
+
+DRAGHI = ["I Draghi", "Roma", 12, "Anna Neri", "Bruno Sala"]
+QUATTRO = [
+    ["I Draghi", "Rossi", "Mario", 15, 12, 4, "mago nero", 7],
+    ["I Draghi", "De Luca", "Anna Maria", 14, 13, 3, "LADRO", 10],
+    ["I Draghi", "Verdi", "Sara", 13, 11, 5, "Chierico", None],
+    ["I Draghi", "Neri", "Paolo", 10, 10, 2, "guerriero", 1],
+]
+# The tables of the text file with the same data, as the reading cases
+# of the text reader have them.
+TABELLA = """
+Num\tNome\tSquadra\tProvenienza\tMaster\tAiuto-master\tIn\tQu\tCo\tPrz\tAv\tPG\tTOT
+1\tMario Rossi\tI Draghi\tRoma\tAnna Neri\tBruno Sala\t15\t12\t4\t31\t7\tMAGO NERO\t32.4
+2\tAnna Maria De Luca\tI Draghi\tRoma\tAnna Neri\tBruno Sala\t14\t13\t3\t30\t10\tLADRO\t32
+3\tSara Verdi\tI Draghi\tRoma\tAnna Neri\tBruno Sala\t13\t11\t5\t29\t12\tCHIERICO\t31.4
+4\tPaolo Neri\tI Draghi\tRoma\tAnna Neri\tBruno Sala\t10\t10\t2\t22\t1\tGUERRIERO\t22.2
+
+CLASSIFICA SQUADRE
+
+Num\tNome\tSquadra\tProvenienza\tMaster\tAiuto-master\tIn\tQu\tCo\tPrz\tAv\tPG\tTOT
+1\tI Draghi\tI Draghi\tRoma\tAnna Neri\tBruno Sala\t13\t11.5\t3.5\t28\t12\tGUERRIERO,CHIERICO,LADRO,MAGO NERO\t40
+
+
+Queste classifiche sono state generate automaticamente da:
+Tabulon v3.4 - a cura dello staff del circuito Vantorix
+"""
+TABELLE = ["+NADZRUIQCPVLT", "-", "-S"]
+INTERROTTA = "\nEsecuzione interrotta.\n"
+
+
+def cambia(riga, colonna, valore):
+    riga = list(riga)
+    riga[colonna] = valore
+    return riga
+
+
+def con(righe, indice, colonna, valore):
+    righe = [list(r) for r in righe]
+    righe[indice][colonna] = valore
+    return righe
+
+
+CASI = [
+    ("a workbook is read as the text file with the same data",
+     torneo([DRAGHI], QUATTRO), ["W"] + TABELLE, TABELLA, "", 0),
+    ("sheets found by name in any case, in any order, after the note row",
+     [("GIOCATORI", [INTESTAZIONE_GIOCATORI] + QUATTRO), ("Altro", [["x"]]),
+      ("squadre", [INTESTAZIONE_SQUADRE, NOTE_SQUADRE, DRAGHI])],
+     ["W"] + TABELLE, TABELLA, "", 0),
+    ("the first two sheets when the names differ; no header row needed",
+     [("Foglio1", [DRAGHI]), ("Foglio2", QUATTRO)], ["W"] + TABELLE, TABELLA, "", 0),
+    ("numbers typed as text with a comma or a point, texts trimmed, blank rows skipped",
+     torneo([["  I Draghi ", "Roma\u00a0", "12", "Anna Neri", "Bruno Sala"], ["", None, "  "]],
+            [QUATTRO[0], ["I Draghi ", " De Luca", "Anna Maria", "14,0", " 13.0 ", "3", "LADRO", "10"],
+             [None, "", "   "], QUATTRO[2], QUATTRO[3]]),
+     ["W"] + TABELLE, TABELLA, "", 0),
+    ("a mark out of range names sheet, row and column, and stops the run",
+     torneo([DRAGHI], con(QUATTRO, 2, 4, 25)), ["W", "+NA"], "",
+     "Errore nel foglio Giocatori, riga 4, colonna Qualita: valore qualita' di gioco scorretto (25)\n" + INTERROTTA, 20),
+    ("a text longer than its room is a fault, counted in bytes of UTF-8",
+     torneo([DRAGHI], con(QUATTRO, 0, 1, "\u00e8" * 21)), ["W", "+NA"], "",
+     "Errore nel foglio Giocatori, riga 2, colonna Cognome: il testo '" + "\u00e8" * 21 +
+     "' e' lungo 42 byte: il massimo e' 40\n" + INTERROTTA, 20),
+    ("a class of 20 bytes is kept, of 21 refused",
+     torneo([DRAGHI], con(con(QUATTRO, 0, 6, "A" * 20), 1, 6, "B" * 21)), ["--controlla", "W"],
+     "Errore nel foglio Giocatori, riga 3, colonna Classe: il testo '" + "B" * 21 +
+     "' e' lungo 21 byte: il massimo e' 20\n"
+     "Controllo: 1 squadra, 4 giocatori, 0 classi; 1 errore, 0 avvisi.\n", "", 20),
+    ("the check lists every fault of the workbook, sizes of teams last",
+     torneo([DRAGHI, ["Aquile", "Siena", 25], ["I Draghi", "Pisa", 3], ["Lupi", None, "2,5"]],
+            [cambia(QUATTRO[0], 5, "quattro"), cambia(QUATTRO[1], 7, 13), cambia(QUATTRO[2], 6, None),
+             ["Orsi", "Neri", "Paolo", 10, 10, 2, "guerriero", 1],
+             ["I Draghi", "Gialli", "Pao\nlo", 10, 10, True, "guerriero", 1.5],
+             ["Aquile", "Bianchi", "Ugo", 10, 10, 3, "mago", 30]]),
+     ["--controlla", "W"],
+     "Errore nel foglio Squadre, riga 3, colonna Avanzamento: valore avanzamento scorretto (25)\n"
+     "Errore nel foglio Squadre, riga 4, colonna Nome: la squadra 'I Draghi' e' gia' alla riga 2\n"
+     "Errore nel foglio Squadre, riga 5, colonna Provenienza: la cella e' vuota\n"
+     "Errore nel foglio Squadre, riga 5, colonna Avanzamento: '2,5' non e' un numero intero\n"
+     "Errore nel foglio Giocatori, riga 2, colonna Comportamento: 'quattro' non e' un numero\n"
+     "Errore nel foglio Giocatori, riga 3, colonna Avanzamento personale: il valore di avanzamento "
+     "personale (13) e' maggiore di quello della squadra (12)\n"
+     "Errore nel foglio Giocatori, riga 4, colonna Classe: la cella e' vuota\n"
+     "Errore nel foglio Giocatori, riga 5, colonna Squadra: la squadra 'Orsi' non e' nel foglio delle squadre\n"
+     "Errore nel foglio Giocatori, riga 6, colonna Nome: il testo ha un a capo o un carattere di controllo\n"
+     "Errore nel foglio Giocatori, riga 6, colonna Comportamento: 'VERO' non e' un numero\n"
+     "Errore nel foglio Giocatori, riga 6, colonna Avanzamento personale: '1.5' non e' un numero intero\n"
+     "Errore nel foglio Giocatori, riga 7, colonna Avanzamento personale: valore di avanzamento personale "
+     "scorretto (30)\n"
+     "Errore nel foglio Squadre, riga 3, colonna Nome: il numero di giocatori della squadra 'Aquile' (1) "
+     "e' inferiore al minimo consentito (4)\n"
+     "Errore nel foglio Squadre, riga 5, colonna Nome: il numero di giocatori della squadra 'Lupi' (0) "
+     "e' inferiore al minimo consentito (4)\n"
+     "Controllo: 4 squadre, 6 giocatori, 0 classi; 14 errori, 0 avvisi.\n", "", 20),
+    ("six players: a warning in the check and on standard error, the tables as usual",
+     torneo([DRAGHI], QUATTRO + [cambia(QUATTRO[0], 1, "Gori"), cambia(QUATTRO[0], 1, "Pieri")]), ["--controlla", "W"],
+     "Attenzione nel foglio Squadre, riga 2, colonna Nome: il numero di giocatori della squadra 'I Draghi' (6) "
+     "e' superiore al massimo consentito dalle nuove regole per il 1997 (5)\n"
+     "Controllo: 1 squadra, 6 giocatori, 4 classi; 0 errori, 1 avviso.\n", "", 0),
+    ("seven players are a fault",
+     torneo([DRAGHI], QUATTRO + [cambia(QUATTRO[0], 1, n) for n in ("A", "B", "C")]), ["W", "+NA"], "",
+     "Errore nel foglio Squadre, riga 2, colonna Nome: il numero di giocatori della squadra 'I Draghi' (7) "
+     "e' superiore al massimo consentito (6)\n" + INTERROTTA, 20),
+    ("a workbook with no players",
+     torneo([DRAGHI], []), ["W", "+NA"], "",
+     "Errore: nel foglio dei giocatori non c'e' nessun giocatore.\n" + INTERROTTA, 20),
+    ("a workbook of one sheet",
+     [("Squadre", [DRAGHI])], ["W", "+NA"], "",
+     "Errore: la cartella di lavoro deve avere due fogli, Squadre e Giocatori.\n" + INTERROTTA, 20),
+]
+
+
+def esegui(programma, cartella, argomenti):
+    processo = subprocess.run([programma] + argomenti, cwd=cartella, capture_output=True,
+                              stdin=subprocess.DEVNULL)
+    return processo.stdout.decode("utf-8"), processo.stderr.decode("utf-8"), processo.returncode
+
+
+def main():
+    programma = os.path.abspath(sys.argv[1])
+    falliti = 0
+    for titolo, fogli, argomenti, uscita, errori, stato in CASI:
+        with tempfile.TemporaryDirectory() as cartella:
+            # Any name: a workbook is known by its content.
+            scrivi_xlsx(os.path.join(cartella, "risultati.dat"), fogli)
+            ottenuto = esegui(programma, cartella, ["risultati.dat" if a == "W" else a for a in argomenti])
+        if ottenuto != (uscita, errori, stato):
+            falliti += 1
+            print("FALLITO: %s\n  atteso:   %r\n  ottenuto: %r" % (titolo, (uscita, errori, stato), ottenuto))
+    print("%d passed, %d failed" % (len(CASI) - falliti, falliti))
+    return 1 if falliti else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
