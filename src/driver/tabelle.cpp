@@ -11,6 +11,7 @@
 #include "piattaforma/memoria.h"
 #include "piattaforma/uscita.h"
 #include "richieste/colonne.h"
+#include "richieste/esecutore.h"
 #include "richieste/predefinite.h"
 #include "richieste/richiesta.h"
 #include "scrittura/tabella.h"
@@ -100,17 +101,14 @@ void StampaTabella(const RichiestaTabella* richiesta, const ElencoColonne* colon
     StampaClassifica(richiesta, RigheDaStampare(richiesta, quante), colonne);
 }
 
-// The request's text read, and each step of it carried out as it comes.
+// The request's text read whole, then each of its steps carried out.
 void LeggiEdEsegui(const char* specifica, RichiestaTabella* richiesta, int silenzioso,
                    const char* argomento) {
     LetturaRichiesta lettura;
     IniziaLetturaRichiesta(&lettura, specifica, richiesta, silenzioso);
+    if (richiesta->tipo == TIPO_SQUADRE) ClassificaSquadre();
     PassoRichiesta passo;
-    while (ProssimoPasso(&lettura, &passo)) {
-        // The type is read before the first step comes out.
-        if (richiesta->tipo == TIPO_SQUADRE) ClassificaSquadre();
-        EseguiPasso(passo, richiesta, argomento);
-    }
+    while (ProssimoPasso(&lettura, &passo)) EseguiPasso(passo, richiesta, argomento);
 }
 
 // The team sheets count as one table, however many teams they show.

@@ -3,12 +3,7 @@
 #include <cstring>
 
 #include "ordinamento/campi.h"
-#include "ordinamento/ordina.h"
-#include "piattaforma/numeri.h"
 #include "piattaforma/scansione.h"
-#include "piattaforma/uscita.h"
-#include "richieste/avvisi.h"
-#include "scrittura/tabella.h"
 #include "torneo/testo.h"
 
 namespace {
@@ -146,34 +141,6 @@ void LeggiLettera(LetturaRichiesta& lettura, char lettera) {
     }
 }
 
-void ScriviDescrizione(const PassoRichiesta& passo) {
-    if (!passo.conNumero) {
-        ScriviTesto(RIGA_DESCRIZIONE, passo.testo);
-        return;
-    }
-    char testo[128 + NUMERI_BUFFER];
-    std::size_t lunghezza = std::strlen(passo.testo);
-    std::memcpy(testo, passo.testo, lunghezza);
-    lunghezza += static_cast<std::size_t>(FormattaIntero(testo + lunghezza, passo.numero));
-    std::strcpy(testo + lunghezza, passo.dopo);
-    ScriviTesto(RIGA_DESCRIZIONE, testo);
-}
-
-void ScriviAvviso(const PassoRichiesta& passo, const char* argomento) {
-    switch (passo.avviso) {
-    case AVVISO_INDICE_INUTILE:
-        AvvisoSuCarattere("** ATTENZIONE ** l'indice '", passo.lettera,
-                          "' e' inutile nel parametro '", argomento, "'.\n");
-        break;
-    case AVVISO_CLASSE_SOLO_GIOCATORI:
-        AvvisoSuCarattere("** ATTENZIONE ** l'indice '", passo.lettera,
-                          "' ha senso solo in una classifica giocatori\n('", argomento, "')\n");
-        break;
-    default:
-        AvvisoSuCarattere("** ATTENZIONE ** tipo di indice sconosciuto '", passo.lettera,
-                          "' nel parametro '", argomento, "'.\n");
-    }
-}
 }  // namespace
 
 void IniziaLetturaRichiesta(LetturaRichiesta* lettura, const char* specifica,
@@ -188,6 +155,13 @@ void IniziaLetturaRichiesta(LetturaRichiesta* lettura, const char* specifica,
     lettura->richiesta = richiesta;
     lettura->silenzioso = silenzioso;
     lettura->cursore = specifica;
+    // The whole text is read once first, so that the request's type and
+    // options stand before its first step is carried out; the steps then come
+    // out of the text read again, which sets the same values.
+    LetturaRichiesta tutta = *lettura;
+    PassoRichiesta passo;
+    while (ProssimoPasso(&tutta, &passo)) {
+    }
 }
 
 int ProssimoPasso(LetturaRichiesta* lettura, PassoRichiesta* passo) {
@@ -205,20 +179,4 @@ int ProssimoPasso(LetturaRichiesta* lettura, PassoRichiesta* passo) {
     }
     *passo = lettura->pronti[lettura->prossimoPronto++];
     return 1;
-}
-
-void EseguiPasso(const PassoRichiesta& passo, const RichiestaTabella* richiesta,
-                 const char* argomento) {
-    switch (passo.genere) {
-    case PASSO_RIGA_VUOTA: ScriviRiga(RIGA_VUOTA, nullptr, 0); break;
-    case PASSO_TITOLO: ScriviTesto(RIGA_TITOLO, passo.testo); break;
-    case PASSO_DESCRIZIONE: ScriviDescrizione(passo); break;
-    case PASSO_AVVISO: ScriviAvviso(passo, argomento); break;
-    case PASSO_ORDINAMENTO:
-        if (richiesta->tipo == TIPO_SQUADRE)
-            Ordina(TIPO_SQUADRE, richiesta->rifSquadre, passo.chiave, 1, 1);
-        else
-            Ordina(TIPO_GIOCATORI, richiesta->rifGiocatori, passo.chiave, 1, 1);
-        break;
-    }
 }

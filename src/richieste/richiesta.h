@@ -62,12 +62,9 @@ struct LetturaRichiesta {
     int prossimoPronto;
 };
 
-// Readies the reading of `specifica` into `richiesta`, whose options it clears.
+// Reads the whole of `specifica` into `richiesta` (its type and options, which
+// it clears first) and readies the reading of its steps.
 void IniziaLetturaRichiesta(LetturaRichiesta* lettura, const char* specifica,
                             RichiestaTabella* richiesta, int silenzioso);
 // The next step into *passo; 0 when the text is over.
 int ProssimoPasso(LetturaRichiesta* lettura, PassoRichiesta* passo);
-// Carries a step out: a row to the table sink, an ordering pass of the
-// request's array, or a warning on standard error quoting `argomento`.
-void EseguiPasso(const PassoRichiesta& passo, const RichiestaTabella* richiesta,
-                 const char* argomento);

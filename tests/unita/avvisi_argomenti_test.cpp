@@ -7,6 +7,7 @@
 
 #include "piattaforma/messaggi.h"
 #include "richieste/colonne.h"
+#include "richieste/esecutore.h"
 #include "richieste/predefinite.h"
 #include "richieste/richiesta.h"
 

@@ -73,4 +73,21 @@ TEST(Richiesta, APredefinedTableSortsAndWarnsButDescribesNothing) {
     EXPECT_EQ(richiesta.primiPerClasse, 0);
     EXPECT_EQ(richiesta.esclusi, 0);
 }
+// The request is read whole before its first step: its type and every option
+// stand as soon as the reading is readied, whatever letter sets them.
+TEST(Richiesta, TheWholeRequestIsReadBeforeItsSteps) {
+    RichiestaTabella richiesta{};
+    LetturaRichiesta lettura;
+    IniziaLetturaRichiesta(&lettura, "StX3=@", &richiesta, 0);
+    EXPECT_EQ(richiesta.tipo, TIPO_SQUADRE);
+    EXPECT_EQ(richiesta.limite, 3);
+    EXPECT_EQ(richiesta.senzaPosizione, 1);
+    EXPECT_EQ(richiesta.cognomePrima, 1);
+    IniziaLetturaRichiesta(&lettura, "%M2*", &richiesta, 1);
+    EXPECT_EQ(richiesta.tipo, TIPO_STATISTICHE);
+    EXPECT_EQ(richiesta.limite, 0);
+    EXPECT_EQ(richiesta.primiPerClasse, 1);
+    EXPECT_EQ(richiesta.esclusi, 2);
+    EXPECT_EQ(richiesta.senzaClasse, 1);
+}
 }  // namespace
