@@ -16,6 +16,7 @@
 #include "piattaforma/percorsi.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/tabella.h"
+#include "stampa/attestati.h"
 #include "torneo/apertura.h"
 #include "torneo/lettore.h"
 #include "torneo/testo.h"
@@ -124,11 +125,12 @@ int EseguiTabulon(int argc, char** argv) {
     }
     int quanti = primo < argc ? argc - primo - 1 : 0;
     char** tabelle = argv + (primo < argc ? primo + 1 : argc);
-    if (!ControllaArgomentiTabelle(quanti, tabelle)) return Concludi(STATO_ERRORE);
+    if (!ControllaArgomentiTabelle(quanti, tabelle) || !OpzioniCompatibili())
+        return Concludi(STATO_ERRORE);
     if (opzioni.modello || opzioni.converti)
         return Concludi(EseguiScritturaRisultati(quanti, tabelle, primo < argc ? argv[primo] : nullptr));
     DestinazioneScrittura destinazione{opzioni.formato, opzioni.uscita, opzioni.titolo,
-                                       !opzioni.senzaGrafici, argv[primo]};
+                                       !opzioni.senzaGrafici, argv[primo], opzioni.attestati};
     if (opzioni.circuito) {
         const RichiestaCircuito circuito{argv[primo], quanti, tabelle, destinazione, opzioni.spareggi};
         return Concludi(EseguiCircuito(circuito) ? STATO_SUCCESSO : STATO_ERRORE);
@@ -141,10 +143,15 @@ int EseguiTabulon(int argc, char** argv) {
         LiberaDati();
         return Concludi(STATO_ERRORE);
     }
-    if (GeneraTabelle(quanti, tabelle) < 1)
-        ScriviTesto(RIGA_MESSAGGIO, "Nessuna classifica e' stata generata.");
-    else if (!datiTorneo.creditiNascosti)
+    // Certificates alone are no table left undone: no message, and no
+    // credits, which speak of the tables.
+    if (GeneraTabelle(quanti, tabelle) < 1) {
+        if (AttestatiScelti() == 0) ScriviTesto(RIGA_MESSAGGIO, "Nessuna classifica e' stata generata.");
+    } else if (!datiTorneo.creditiNascosti) {
         StampaCrediti();
+    }
+    StampaAttestati(opzioni.titolo);
+    LiberaAttestati();
     LiberaDati();
     int scritto = ChiudiScrittura();
     // A table given up for lack of memory was not made: the run failed.

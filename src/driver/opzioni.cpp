@@ -26,6 +26,9 @@ const Opzione OPZIONI[] = {
     {"--circuito", &Opzioni::circuito, "", "il file e' una stagione: classifiche CIRCUITO e SQUADRECIRCUITO"},
     {"--modello=", nullptr, "FILE", "il foglio di calcolo .xlsx da riempire coi risultati"},
     {"--converti=", nullptr, "FILE", "i risultati letti, scritti in FILE come testo"},
+    {"--attestati", &Opzioni::attestati, "[=N]", "nella pagina, gli attestati dei primi N e dei premi per classe"},
+    // The same with its number; one line in the list says both.
+    {"--attestati=", nullptr, "N", nullptr},
 };
 
 int ConValore(const Opzione& opzione) { return opzione.interruttore == nullptr; }
@@ -76,6 +79,21 @@ int LeggiFormato(const char* valore) {
     return 0;
 }
 
+// A number of certificates: digits only, from 1 up.
+int LeggiAttestati(const char* valore) {
+    long long numero = 0;
+    const char* p = valore;
+    for (; *p >= '0' && *p <= '9' && numero <= INT32_MAX; ++p) numero = numero * 10 + (*p - '0');
+    if (*p || numero < 1 || numero > INT32_MAX) {
+        ErroreSuArgomento("Errore: il numero di attestati '", valore,
+                          "' non e' valido: si scrive --attestati=N, con N da 1 in su.\n");
+        return 0;
+    }
+    opzioni.attestati = 1;
+    opzioni.quantiAttestati = static_cast<std::int32_t>(numero);
+    return 1;
+}
+
 int ApplicaOpzione(const Opzione* opzione, const char* argomento) {
     const char* nome = opzione->nome;
     if (!ConValore(*opzione)) {
@@ -96,6 +114,7 @@ int ApplicaOpzione(const Opzione* opzione, const char* argomento) {
     if (std::strcmp(nome, "--titolo=") == 0) opzioni.titolo = valore;
     if (std::strcmp(nome, "--modello=") == 0) opzioni.modello = valore;
     if (std::strcmp(nome, "--converti=") == 0) opzioni.converti = valore;
+    if (std::strcmp(nome, "--attestati=") == 0) return LeggiAttestati(valore);
     return 1;
 }
 
@@ -159,6 +178,26 @@ int ControllaArgomentiTabelle(int quanti, char** argomenti) {
     return 1;
 }
 
+int OpzioniCompatibili() {
+    if (!opzioni.attestati) return 1;
+    // The runs that make no tables of a tournament make no certificates either.
+    const char* senzaAttestati = opzioni.controlla  ? "--controlla"
+                                 : opzioni.circuito ? "--circuito"
+                                 : opzioni.modello  ? "--modello"
+                                 : opzioni.converti ? "--converti"
+                                                    : nullptr;
+    if (senzaAttestati) {
+        ErroreSuArgomento("Errore: gli attestati non si fanno con ", senzaAttestati,
+                          ": togliere una delle due opzioni.\n");
+        return 0;
+    }
+    if (opzioni.formato != FORMATO_HTML) {
+        Scrivi(ERRORI, "Errore: gli attestati si scrivono solo nella pagina: aggiungere --formato=html.\n");
+        return 0;
+    }
+    return 1;
+}
+
 namespace {
 constexpr std::size_t COLONNA_AIUTO = 21;  // where the descriptions begin, after "  "
 }  // namespace
@@ -166,6 +205,7 @@ constexpr std::size_t COLONNA_AIUTO = 21;  // where the descriptions begin, afte
 void StampaElencoOpzioni() {
     Scrivi(USCITA, "\nOpzioni, da scrivere prima del nome del file dei risultati:\n");
     for (const Opzione& opzione : OPZIONI) {
+        if (!opzione.aiuto) continue;
         std::size_t lunghezza = std::strlen(opzione.nome) + std::strlen(opzione.segnaposto);
         Scrivi(USCITA, "  ");
         Scrivi(USCITA, opzione.nome);

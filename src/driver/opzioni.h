@@ -5,6 +5,8 @@
 // options so that a file whose name begins with "--" can still be read.
 #pragma once
 
+#include <cstdint>
+
 #include "scrittura/destinazione.h"
 
 struct Opzioni {
@@ -18,6 +20,8 @@ struct Opzioni {
     int circuito;         // --circuito: the file is a season file, the tables the season's
     const char* modello;  // --modello=: the template workbook to write
     const char* converti; // --converti=: the text results file to write from the one read
+    int attestati;        // --attestati: the certificates, after the tables of the page
+    std::int32_t quantiAttestati;  // --attestati=N: for the first N players; 0 for all
 };
 
 // The options of the run in hand, read by the layers that act on them.
@@ -39,6 +43,10 @@ EsitoOpzioni LeggiOpzioni(int argc, char** argv, int* primoArgomento);
 // option typed there, or any table argument in check mode, is refused with a
 // message. 1 when they may go on to the table loop.
 int ControllaArgomentiTabelle(int quanti, char** argomenti);
+
+// The options that only go together: the certificates only in the page. 1
+// when they may; otherwise 0, with a message.
+int OpzioniCompatibili();
 
 // The list of the options, printed by --help after the usage screen.
 void StampaElencoOpzioni();

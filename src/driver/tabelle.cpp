@@ -15,6 +15,7 @@
 #include "richieste/predefinite.h"
 #include "richieste/richiesta.h"
 #include "scrittura/tabella.h"
+#include "stampa/attestati.h"
 #include "stampa/classifica.h"
 #include "stampa/migliori.h"
 #include "stampa/schede.h"
@@ -194,6 +195,11 @@ std::int32_t GeneraTabelle(int quanti, char** argomenti) {
     // Once the output is lost, every further table would be lost with it.
     for (int i = 0; i < quanti && !UscitaPersa(); ++i)
         prodotte += GeneraTabella(argomenti[i], &richiesta, &colonne);
+    // The certificates' places, while the places on merit are known; they
+    // are written after the tables' credits.
+    if (opzioni.attestati && !UscitaPersa() &&
+        !ScegliAttestati(opzioni.quantiAttestati, opzioni.pariMerito))
+        SegnalaMancanzaMemoria();
 
     LiberaSchede();
     LiberaSpareggi();

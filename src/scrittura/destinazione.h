@@ -11,4 +11,5 @@ struct DestinazioneScrittura {
     const char* titolo;  // the tournament's name, or null
     int grafici;         // charts with the tables, for the writers that draw them
     const char* risultati;  // the results file's name, as given
+    int attestati;       // certificates follow the tables (the page alone makes them)
 };

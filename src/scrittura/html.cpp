@@ -46,6 +46,33 @@ const char* const STILE =
     "footer{font-size:8pt}\n"
     "}\n";
 
+// A certificate is a landscape A4 page of its own, framed, its texts centred
+// in large type, black on white; on screen, a framed sheet under the tables.
+const char* const STILE_ATTESTATI =
+    "section.attestato{display:flex;flex-direction:column;justify-content:space-between;"
+    "align-items:center;text-align:center;box-sizing:border-box;min-height:36rem;"
+    "max-width:70rem;margin:3rem auto;padding:2.5rem 3rem;border:.6rem double #000;"
+    "overflow-wrap:anywhere}\n"
+    ".attestato p{margin:0;max-width:100%}\n"
+    ".attestato .torneo,.attestato .premio{font-size:2.2rem;font-weight:bold}\n"
+    ".attestato .dicitura{font-size:1.5rem;letter-spacing:.2em;text-transform:uppercase}\n"
+    ".attestato .nome{font-size:3.6rem;font-weight:bold;line-height:1.15}\n"
+    ".attestato .posto{font-size:2.6rem}\n"
+    ".attestato .posizione,.attestato .squadra{font-size:1.6rem}\n"
+    ".attestato .firma{align-self:flex-end;width:40%;margin-top:2rem;"
+    "padding-top:.3rem;border-top:1px solid #000;font-size:1.1rem}\n"
+    "@page attestato{size:A4 landscape;margin:12mm}\n"
+    "@media print{\n"
+    "section.attestato{page:attestato;break-before:page;break-inside:avoid;width:100%;"
+    "max-width:none;height:183mm;min-height:0;margin:0;padding:10mm 14mm;border-width:2.5mm}\n"
+    ".attestato .torneo,.attestato .premio{font-size:24pt}\n"
+    ".attestato .dicitura{font-size:15pt}\n"
+    ".attestato .nome{font-size:40pt}\n"
+    ".attestato .posto{font-size:30pt}\n"
+    ".attestato .posizione,.attestato .squadra{font-size:17pt}\n"
+    ".attestato .firma{font-size:11pt}\n"
+    "}\n";
+
 // Columns beyond these print on a landscape page, beyond the second in smaller type.
 constexpr int COLONNE_VERTICALE = 8;
 constexpr int COLONNE_ORIZZONTALE = 14;
@@ -71,6 +98,7 @@ int piede = 0;  // the footer is open
 // The charts under the statistics and team tables.
 int grafici = 0;
 int graficiScritti = 0;
+int attestati = 0;  // certificates will follow the tables
 RaccoltaGrafici raccolta;
 
 void EmettiEscape(void* contesto, const char* pezzo, std::size_t lunghezza);
@@ -271,6 +299,7 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita*) {
     occupatiAttesa = 0;
     colonneIntestazione = 0;
     grafici = destinazione.grafici;
+    attestati = destinazione.attestati;
     graficiScritti = 0;
     Scrivi(USCITA, "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n"
                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -279,6 +308,7 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita*) {
     Scrivi(USCITA, "</title>\n<style>\n");
     Scrivi(USCITA, STILE);
     if (grafici) Scrivi(USCITA, STILE_GRAFICI);
+    if (attestati) Scrivi(USCITA, STILE_ATTESTATI);
     Scrivi(USCITA, "</style>\n</head>\n<body>\n");
     // The tournament's name goes on the first table's page, upright or not.
     if (destinazione.titolo) {
@@ -318,5 +348,34 @@ int Chiudi() {
     return 1;
 }
 }  // namespace
+
+namespace {
+void ParagrafoAttestato(const char* classe, const char* testo) {
+    if (!testo) return;
+    Scrivi(USCITA, "<p class=\"");
+    Scrivi(USCITA, classe);
+    Scrivi(USCITA, "\">");
+    ScriviEscape(testo);
+    Scrivi(USCITA, "</p>\n");
+}
+}  // namespace
+
+void ScriviAttestatoHtml(const Attestato& attestato) {
+    if (stato != FUORI) Finisci();
+    // The tournament's name, still waiting for a table that never came: each
+    // certificate carries it.
+    occupatiAttesa = 0;
+    ChiudiPiede();
+    Scrivi(USCITA, "<section class=\"attestato\">\n");
+    ParagrafoAttestato("torneo", attestato.torneo);
+    ParagrafoAttestato("dicitura", "Attestato di premiazione");
+    ParagrafoAttestato("premio", attestato.premio);
+    ParagrafoAttestato("nome", attestato.nome);
+    ParagrafoAttestato("posto", attestato.posto);
+    ParagrafoAttestato("posizione", attestato.posizione);
+    ParagrafoAttestato("squadra", attestato.squadra);
+    ParagrafoAttestato("firma", "Firma dell'organizzazione");
+    Scrivi(USCITA, "</section>\n");
+}
 
 const Scrittore SCRITTORE_HTML = {Apri, Inizia, Riga, Finisci, Chiudi, 0, nullptr, nullptr};

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "piattaforma/file_uscita.h"
+#include "scrittura/attestato.h"
 #include "scrittura/cella.h"
 #include "scrittura/destinazione.h"
 
@@ -33,6 +34,9 @@ extern const Scrittore SCRITTORE_CSV;
 extern const Scrittore SCRITTORE_HTML;
 // Null when the program was built without the workbook library.
 extern const Scrittore* const SCRITTORE_XLSX;
+
+// The page's certificates (ScriviAttestato), the only writer that makes them.
+void ScriviAttestatoHtml(const Attestato& attestato);
 
 // The refusal of a workbook for a terminal.
 constexpr const char* XLSX_SU_TERMINALE =

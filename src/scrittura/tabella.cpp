@@ -116,6 +116,10 @@ char* RiservaRigaDiretta(std::size_t byte) {
 
 void ConfermaRigaDiretta(const char* fine) { scrittore->confermaRiga(fine); }
 
+void ScriviAttestato(const Attestato& attestato) {
+    if (scrittore == &SCRITTORE_HTML) ScriviAttestatoHtml(attestato);
+}
+
 void ScriviTesto(TipoRiga tipo, const char* testo) {
     Cella cella = CellaTesto(testo);
     scrittore->riga(tipo, &cella, 1);

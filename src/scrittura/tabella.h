@@ -29,6 +29,7 @@
 
 #include <cstddef>
 
+#include "scrittura/attestato.h"
 #include "scrittura/cella.h"
 #include "scrittura/destinazione.h"
 
@@ -74,6 +75,10 @@ void DichiaraContenuto(int tipoTabella);
 
 // A row of one text cell.
 void ScriviTesto(TipoRiga tipo, const char* testo);
+
+// A certificate: a page of its own after the tables, for the writer of the
+// page; the other writers make none (the options refuse them beforehand).
+void ScriviAttestato(const Attestato& attestato);
 
 // Ends the output: the writer completes its file (a workbook, a page) and puts
 // it in place. 1 when everything reached the output file; 0, with a message on

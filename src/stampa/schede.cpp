@@ -6,6 +6,7 @@
 #include "piattaforma/memoria.h"
 #include "scrittura/tabella.h"
 #include "stampa/classifica.h"
+#include "stampa/ordine_standard.h"
 #include "stampa/posti_classe.h"
 #include "torneo/testo.h"
 
@@ -21,16 +22,6 @@ const int COLONNE_SCHEDA_GIOCATORI[] = {
     CAMPO_POSIZIONE, CAMPO_NOME,      CAMPO_INTERPRETAZIONE, CAMPO_QUALITA,
     CAMPO_COMPORTAMENTO, CAMPO_PARZIALE, CAMPO_AVANZAMENTO, CAMPO_TOTALE,
     CAMPO_CLASSE,    CAMPO_POSTO_CLASSE, 0};
-
-// Every record of a list at its standard position less one.
-template <typename Record>
-Record** InOrdineStandard(Record* lista, std::int32_t quanti) {
-    auto** standard = static_cast<Record**>(Alloca(static_cast<std::size_t>(quanti), sizeof(Record*)));
-    if (!standard) return nullptr;
-    for (Record* r = lista; r; r = r->successivo)
-        if (r->posizione >= 1 && r->posizione <= quanti) standard[r->posizione - 1] = r;
-    return standard;
-}
 
 // A team's players in standard order; how many.
 int GiocatoriInOrdine(const Squadra* squadra, Giocatore** giocatori) {
