@@ -26,7 +26,7 @@ const Opzione OPZIONI[] = {
     {"--circuito", &Opzioni::circuito, "", "il file e' una stagione: classifiche CIRCUITO e SQUADRECIRCUITO"},
     {"--modello=", nullptr, "FILE", "il foglio di calcolo .xlsx da riempire coi risultati"},
     {"--converti=", nullptr, "FILE", "i risultati letti, scritti in FILE come testo"},
-    {"--attestati", &Opzioni::attestati, "[=N]", "nella pagina, gli attestati dei primi N e dei premi per classe"},
+    {"--attestati", &Opzioni::attestati, "[=N]", "attestati nella pagina: i primi N, i premi per classe"},
     // The same with its number; one line in the list says both.
     {"--attestati=", nullptr, "N", nullptr},
 };
