@@ -54,7 +54,7 @@ std::string TestoSpareggio(const Stagione& s, const RigaCircuito& r) {
 
 // The texts a row's cells point at, kept until the row is written.
 struct TestiRiga {
-    std::string nome, scartati[MAX_TAPPE], variazione, spareggio;
+    std::string nome, variazione, spareggio;
 };
 
 void Riga(const Stagione& s, const Concorrente& c, const RigaCircuito& r, int prima, int squadre,
@@ -71,8 +71,7 @@ void Riga(const Stagione& s, const Concorrente& c, const RigaCircuito& r, int pr
         } else if (r.contata[t]) {
             celle.push_back(CellaPunti(p));
         } else {
-            testi->scartati[t] = "(" + TestoCentesimi(p) + ")";
-            celle.push_back(CellaTesto(testi->scartati[t].c_str()));
+            celle.push_back(CellaTraParentesi(static_cast<double>(p) / 100.0, CifreCentesimi(p)));
         }
     }
     celle.push_back(CellaIntero(r.tappe));
@@ -114,6 +113,5 @@ void StampaTabellaCircuito(const Circuito& circuito, int tabella, int spareggi) 
     for (const RigaCircuito& r : righe)
         Riga(s, elenco[r.chi], r, prima[r.chi], squadre, spareggi, testi);
     delete testi;
-    ScriviRiga(RIGA_VUOTA, nullptr, 0);
     FinisciTabella();
 }

@@ -7,6 +7,9 @@ enum TipoCella {
     CELLA_INTERO,       // `intero`
     CELLA_REALE,        // `reale` with `cifre` significant digits, as "%.<cifre>g"
     CELLA_PERCENTUALE,  // `reale` is the share times 100, with `cifre` digits, then "%"
+    // `reale` as CELLA_REALE, shown between parentheses: a value that is
+    // there to be seen but does not count (a season's dropped result)
+    CELLA_TRA_PARENTESI,
 };
 
 struct Cella {
@@ -29,6 +32,9 @@ inline Cella CellaReale(double valore, int cifre) {
 }
 inline Cella CellaPercentuale(double percento, int cifre) {
     return Cella{CELLA_PERCENTUALE, cifre, "", 0, percento, 0};
+}
+inline Cella CellaTraParentesi(double valore, int cifre) {
+    return Cella{CELLA_TRA_PARENTESI, cifre, "", 0, valore, 0};
 }
 // A header cell: its text and the code of its column.
 inline Cella CellaIntestazione(const char* testo, int campo) {

@@ -46,8 +46,10 @@ void ScriviCella(const Cella& cella) {
         return;
     }
     char testo[NUMERI_BUFFER];
+    if (cella.tipo == CELLA_TRA_PARENTESI) ScriviCarattere(USCITA, '(');
     ScriviBlocco(USCITA, testo, static_cast<std::size_t>(TestoNumeroConVirgola(cella, testo)));
     if (cella.tipo == CELLA_PERCENTUALE) ScriviCarattere(USCITA, '%');
+    if (cella.tipo == CELLA_TRA_PARENTESI) ScriviCarattere(USCITA, ')');
 }
 
 void Riga(TipoRiga, const Cella* celle, int quante) {

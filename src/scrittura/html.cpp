@@ -231,8 +231,10 @@ void ScriviCella(const Cella& cella) {
     }
     char testo[NUMERI_BUFFER];
     Scrivi(USCITA, "<td class=\"n\">");
+    if (cella.tipo == CELLA_TRA_PARENTESI) ScriviCarattere(USCITA, '(');
     ScriviBlocco(USCITA, testo, static_cast<std::size_t>(TestoNumeroConVirgola(cella, testo)));
     if (cella.tipo == CELLA_PERCENTUALE) ScriviCarattere(USCITA, '%');
+    if (cella.tipo == CELLA_TRA_PARENTESI) ScriviCarattere(USCITA, ')');
     Scrivi(USCITA, "</td>");
 }
 

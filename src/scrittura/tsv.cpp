@@ -22,6 +22,11 @@ void ScriviCella(const Cella& cella) {
         ScriviReale(USCITA, cella.reale, cella.cifre);
         ScriviCarattere(USCITA, '%');
         break;
+    case CELLA_TRA_PARENTESI:
+        ScriviCarattere(USCITA, '(');
+        ScriviReale(USCITA, cella.reale, cella.cifre);
+        ScriviCarattere(USCITA, ')');
+        break;
     default: break;
     }
 }
@@ -48,6 +53,11 @@ char* CopiaCella(char* destinazione, const Cella& cella, std::size_t lunghezzaTe
     case CELLA_PERCENTUALE:
         destinazione = ScriviRealeInRiga(destinazione, cella.reale, cella.cifre);
         *destinazione++ = '%';
+        return destinazione;
+    case CELLA_TRA_PARENTESI:
+        *destinazione++ = '(';
+        destinazione = ScriviRealeInRiga(destinazione, cella.reale, cella.cifre);
+        *destinazione++ = ')';
         return destinazione;
     default: return destinazione;
     }

@@ -67,6 +67,7 @@ lxw_format* titolo = nullptr;
 lxw_format* nomeTorneo = nullptr;  // the first row of every sheet
 lxw_format* percentuali[MAX_CIFRE + 1];
 lxw_format* esponenziali[MAX_CIFRE + 1];
+lxw_format* traParentesi[MAX_CIFRE + 1];
 
 // What the sheet in hand holds, for its settings once it is complete.
 lxw_row_t rigaIntestazione = 0;
@@ -158,6 +159,9 @@ void CreaFormati() {
         percentuali[cifre] = FormatoNumerico(codice);
         CodiceDecimali(codice, cifre, "E+00");
         esponenziali[cifre] = FormatoNumerico(codice);
+        codice[0] = '(';
+        CodiceDecimali(codice + 1, cifre, ")");
+        traParentesi[cifre] = FormatoNumerico(codice);
     }
 }
 
@@ -220,6 +224,10 @@ void ScriviNumeroCella(lxw_col_t colonna, const Cella& cella) {
         valore /= 100;
         formato = percentuali[cifre];
         ++lunghezza;
+    }
+    if (cella.tipo == CELLA_TRA_PARENTESI) {
+        formato = traParentesi[cifre];
+        lunghezza += 2;
     }
     Esito(worksheet_write_number(foglio, riga, colonna, valore, formato));
     Allarga(colonna, lunghezza);

@@ -27,7 +27,12 @@ import openpyxl
 
 NOVE = ["INDIVIDUALE", "SQUADRE", "ALFABETICA", "STATISTICHE", "MINIATURE",
         "CLASSI", "INTERPRETAZIONE", "PARZIALE", "QUALITA"]
-NUMERO = re.compile(r"^-?\d+(\.\d+)?(e[+-]\d+)?%?$")
+# A number, a percentage, or a number between parentheses (a season's
+# dropped result, still a number of the sheet)
+NUMERO = re.compile(r"^(-?\d+(\.\d+)?(e[+-]\d+)?%?|\(\d+(\.\d+)?\))$")
+# Columns of texts that may look like numbers: a season's change of place
+# ("+2", "-1")
+COLONNE_DI_TESTI = {"Var"}
 
 SPECIALI = (b'*<script>alert(1)</script> Citt\xe0_&_Co 12 Ren\xe9e "Capo"\n'
             b'Rossi;Bianchi Mario 15 12 4 MAGO 7\n'
@@ -49,6 +54,8 @@ CORSE = [
     ("spareggi", "docs/esempi/pari-merito.txt", ["INDIVIDUALE", "SQUADRE", "ALFABETICA"],
      ["--spareggi", "--pari-merito"]),
     ("schede", None, ["SCHEDE", "INDIVIDUALE"], ["--spareggi", "--pari-merito"]),
+    # a season: its events stand beside its file, which is read where it is
+    ("circuito", "@tests/circuito/stagione.txt", [], ["--spareggi", "--circuito"]),
 ]
 
 TITOLO = "Prova <&>"
@@ -147,13 +154,17 @@ def verifica_xlsx(dove, percorso, attese, lavoro):
             fallisci(dove, f"{foglio.title}: non impostato per A4 alla larghezza della pagina")
         if len(foglio.title) > 31 or re.search(r"[\[\]:*?/\\]", foglio.title):
             fallisci(dove, f"nome di foglio non ammesso: {foglio.title}")
+    testi = set()
     for n, attesa in enumerate(attese):
         riga = celle[n] if n < len(celle) else []
+        if attesa == [""]:
+            testi = set()
+        testi |= {c for c, campo in enumerate(attesa) if campo in COLONNE_DI_TESTI}
         for c, campo in enumerate(attesa):
-            if not NUMERO.match(campo):
+            if not NUMERO.match(campo) or c in testi:
                 continue
             valore = riga[c] if c < len(riga) else None
-            atteso = float(campo.rstrip("%")) / (100 if campo.endswith("%") else 1)
+            atteso = float(campo.strip("()").rstrip("%")) / (100 if campo.endswith("%") else 1)
             if not isinstance(valore, (int, float)) or abs(valore - atteso) > 1e-12 * max(1, abs(atteso)):
                 fallisci(dove, f"riga {n + 1} colonna {c + 1}: {valore!r} invece del numero {campo}")
     # What LibreOffice shows, under an Italian locale.
@@ -227,11 +238,14 @@ def main():
     os.makedirs(lavoro, exist_ok=True)
     for nome, contenuto, tabelle, opzioni in CORSE:
         risultati = os.path.join(lavoro, nome + ".txt")
-        if contenuto is None or isinstance(contenuto, str):
+        if isinstance(contenuto, str) and contenuto.startswith("@"):
+            risultati = os.path.join(sorgenti, contenuto[1:])
+        elif contenuto is None or isinstance(contenuto, str):
             with open(os.path.join(sorgenti, contenuto or "esempi/torneo.txt"), "rb") as f:
                 contenuto = f.read()
-        with open(risultati, "wb") as f:
-            f.write(contenuto)
+        if not isinstance(contenuto, str):
+            with open(risultati, "wb") as f:
+                f.write(contenuto)
         attese = righe_tsv(esegui(tabulon, opzioni + [risultati] + tabelle))
         verifica_csv(nome + ".csv", esegui(tabulon, opzioni + ["--formato=csv", risultati] + tabelle),
                      attese)
