@@ -239,7 +239,7 @@ void LeggiCartella(Controllo* c, const char* nome) {
     c->conteggi.squadre = conteggi.squadre;
     c->conteggi.giocatori = conteggi.giocatori;
     for (const Giocatore* g = datiTorneo.giocatori; g; g = g->successivo)
-        if (!RegistraClasse(&c->classi, g->classe, 0)) SegnaMemoriaEsaurita(c);
+        if (g->classe[0] && !RegistraClasse(&c->classi, g->classe, 0)) SegnaMemoriaEsaurita(c);
     if (!ContaClassi(&c->classi)) SegnaMemoriaEsaurita(c);
     c->conteggi.classi = static_cast<long>(c->classi.usati);
 }

@@ -1,6 +1,6 @@
 // The rows of a results workbook into the tournament's records. Every row is
-// checked before any record is made: the records stand only for a workbook
-// with no fault, as a run needs them, and the check needs only the faults.
+// checked before any record is made, since a player's row may come before
+// its team's and the records keep each team's players together.
 #ifdef TABULON_FOGLI
 
 #include <cmath>
@@ -455,8 +455,10 @@ int LeggiFogli(Lettura& l, const CartellaLetta& cartella, ConteggiCartella* cont
     const std::vector<const RigaFoglio*> righe = RigheDati(fSquadre, FOGLIO_SQUADRE);
     for (std::size_t i = 0; i < squadre.size() && l.continua; ++i)
         ControllaDimensione(l, Luogo{&fSquadre, &FOGLIO_SQUADRE, righe[i]}, squadre[i]);
-    if (l.errori > 0 || !l.continua) return 0;
-    return CreaRecord(l, squadre, giocatori);
+    if (!l.continua) return 0;
+    // Records for rejected rows too, as the text reader makes them: the
+    // check counts their classes.
+    return CreaRecord(l, squadre, giocatori) && l.errori == 0;
 }
 }  // namespace
 

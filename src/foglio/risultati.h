@@ -17,6 +17,7 @@ struct ConteggiCartella {
 };
 
 // Reads the workbook `nome` into datiTorneo, each fault and warning handed
-// to `diagnostica` (as LeggiDatiCon does); the records stand only when it
-// was all accepted. 1 when no fault was found.
+// to `diagnostica` (as LeggiDatiCon does). Rows with faults still get their
+// records, for the check, unless the sink stopped the reading. 1 when no
+// fault was found.
 int LeggiCartellaRisultati(const char* nome, Diagnostica* diagnostica, ConteggiCartella* conteggi);

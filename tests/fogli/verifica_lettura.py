@@ -89,7 +89,7 @@ CASI = [
      torneo([DRAGHI], con(con(QUATTRO, 0, 6, "A" * 20), 1, 6, "B" * 21)), ["--controlla", "W"],
      "Errore nel foglio Giocatori, riga 3, colonna Classe: il testo '" + "B" * 21 +
      "' e' lungo 21 byte: il massimo e' 20\n"
-     "Controllo: 1 squadra, 4 giocatori, 0 classi; 1 errore, 0 avvisi.\n", "", 20),
+     "Controllo: 1 squadra, 4 giocatori, 3 classi; 1 errore, 0 avvisi.\n", "", 20),
     ("the check lists every fault of the workbook, sizes of teams last",
      torneo([DRAGHI, ["Aquile", "Siena", 25], ["I Draghi", "Pisa", 3], ["Lupi", None, "2,5"]],
             [cambia(QUATTRO[0], 5, "quattro"), cambia(QUATTRO[1], 7, 13), cambia(QUATTRO[2], 6, None),
@@ -115,7 +115,7 @@ CASI = [
      "e' inferiore al minimo consentito (4)\n"
      "Errore nel foglio Squadre, riga 5, colonna Nome: il numero di giocatori della squadra 'Lupi' (0) "
      "e' inferiore al minimo consentito (4)\n"
-     "Controllo: 4 squadre, 6 giocatori, 0 classi; 14 errori, 0 avvisi.\n", "", 20),
+     "Controllo: 4 squadre, 6 giocatori, 4 classi; 14 errori, 0 avvisi.\n", "", 20),
     ("six players: a warning in the check and on standard error, the tables as usual",
      torneo([DRAGHI], QUATTRO + [cambia(QUATTRO[0], 1, "Gori"), cambia(QUATTRO[0], 1, "Pieri")]), ["--controlla", "W"],
      "Attenzione nel foglio Squadre, riga 2, colonna Nome: il numero di giocatori della squadra 'I Draghi' (6) "
