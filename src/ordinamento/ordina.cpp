@@ -19,7 +19,7 @@ namespace {
 // index in place of the record's address makes them a third smaller, which
 // on a million players is 8 MB fewer to take and fill.
 template <typename Record, int PAROLE>
-struct Voce {
+struct VocePassata {
     std::uint64_t parole[PAROLE];
     std::int32_t ordine;
     std::uint32_t indice;  // in the array, and BIT_INTERO when the summary is whole
@@ -29,12 +29,12 @@ struct Voce {
 constexpr std::uint32_t BIT_INTERO = std::uint32_t{1} << 31;
 
 template <typename Record, int PAROLE>
-TABULON_IN_LINEA std::uint32_t Indice(const Voce<Record, PAROLE>& voce) {
+TABULON_IN_LINEA std::uint32_t Indice(const VocePassata<Record, PAROLE>& voce) {
     return voce.indice & ~BIT_INTERO;
 }
 
 template <typename Record>
-struct Passo {
+struct Passata {
     int (*confronto)(const Record*, const Record*);
     Riassunto<Record> riassunto;
     int spareggio;
@@ -74,15 +74,15 @@ PostiRinviati<Squadra>& Rinviati(Squadra**) { return postiSquadre; }
 // the pass is skipped, and only its places are taken. A table often asks
 // again for the order the array is in (the standard ranking, then its table).
 template <typename Record>
-struct UltimoPasso {
+struct UltimaPassata {
     Record** riferimenti;
     int (*confronto)(const Record*, const Record*);
 };
-UltimoPasso<Giocatore> ultimoGiocatori{};
-UltimoPasso<Squadra> ultimoSquadre{};
+UltimaPassata<Giocatore> ultimoGiocatori{};
+UltimaPassata<Squadra> ultimoSquadre{};
 
-UltimoPasso<Giocatore>& Ultimo(Giocatore**) { return ultimoGiocatori; }
-UltimoPasso<Squadra>& Ultimo(Squadra**) { return ultimoSquadre; }
+UltimaPassata<Giocatore>& Ultimo(Giocatore**) { return ultimoGiocatori; }
+UltimaPassata<Squadra>& Ultimo(Squadra**) { return ultimoSquadre; }
 
 // Whether the standard ranking of each kind told every two records apart by
 // the total chain, and whether the names of no two players are equal. A key
@@ -99,7 +99,7 @@ OrdiniNoti ordiniNoti{};
 
 // Set by a pass without a tie-break that sorted its entries and found no two
 // of them tying on the whole key; left alone by every other way a pass can go.
-int passoSenzaPari = 0;
+int passataSenzaPari = 0;
 
 // The field that holds, from 1, where each record goes in a pass by this
 // comparison, when that is known; null otherwise.
@@ -143,10 +143,10 @@ void ScriviRinviati(PostiRinviati<Record>* posti) {
 }
 
 template <typename Record, int PAROLE>
-void RiempiVoce(Voce<Record, PAROLE>* voce, const Record* record, std::int32_t indice,
-                std::int32_t ordine, const Passo<Record>& passo) {
+void RiempiVoce(VocePassata<Record, PAROLE>* voce, const Record* record, std::int32_t indice,
+                std::int32_t ordine, const Passata<Record>& passata) {
     SommarioChiave sommario;
-    passo.riassunto(record, &sommario);
+    passata.riassunto(record, &sommario);
     std::copy(sommario.parole, sommario.parole + PAROLE, voce->parole);
     voce->ordine = ordine;
     voce->indice = static_cast<std::uint32_t>(indice) | (sommario.intero ? BIT_INTERO : 0);
@@ -159,17 +159,17 @@ void RiempiVoce(Voce<Record, PAROLE>* voce, const Record* record, std::int32_t i
 // Returns 1 when every place is the record's place in the array, as each
 // pass leaves it; then ties stand in the previous order.
 template <typename Record, int PAROLE>
-int RiempiVoci(Voce<Record, PAROLE>* voci, Record** riferimenti, std::int32_t quanti,
-               const Passo<Record>& passo, int noti) {
+int RiempiVoci(VocePassata<Record, PAROLE>* voci, Record** riferimenti, std::int32_t quanti,
+               const Passata<Record>& passata, int noti) {
     int perPosto = 1;
     for (std::int32_t i = 0; i < quanti; ++i) {
         if (i + ANTICIPO < quanti) {
             // A one-word summary is made of numbers only.
-            if (passo.parole == 1) AnticipaInizio(riferimenti[i + ANTICIPO]);
+            if (passata.parole == 1) AnticipaInizio(riferimenti[i + ANTICIPO]);
             else AnticipaRecord(riferimenti[i + ANTICIPO]);
         }
         Record* record = riferimenti[i];
-        RiempiVoce(&voci[i], record, i, noti ? i : record->ordine, passo);
+        RiempiVoce(&voci[i], record, i, noti ? i : record->ordine, passata);
         if (voci[i].ordine != i) perPosto = 0;
     }
     return perPosto;
@@ -183,7 +183,7 @@ int RiempiVoci(Voce<Record, PAROLE>* voci, Record** riferimenti, std::int32_t qu
 // 2 * quanti entries; returns where the sorted ones stand, at `voci` or
 // right after them.
 template <typename Record>
-Voce<Record, 1>* OrdinaPerParola(Voce<Record, 1>* voci, std::int32_t quanti) {
+VocePassata<Record, 1>* OrdinaPerParola(VocePassata<Record, 1>* voci, std::int32_t quanti) {
     std::size_t n = static_cast<std::size_t>(quanti);
     std::uint64_t diverse = 0;
     for (std::size_t i = 0; i < n; ++i) diverse |= voci[i].parole[0] ^ voci[0].parole[0];
@@ -195,8 +195,8 @@ Voce<Record, 1>* OrdinaPerParola(Voce<Record, 1>* voci, std::int32_t quanti) {
     for (std::size_t i = 0; i < n; ++i)
         for (int k = 0; k < quanteCifre; ++k)
             ++conteggi[k][(voci[i].parole[0] >> (8 * cifre[k])) & 0xFF];
-    Voce<Record, 1>* da = voci;
-    Voce<Record, 1>* a = voci + n;
+    VocePassata<Record, 1>* da = voci;
+    VocePassata<Record, 1>* a = voci + n;
     for (int k = 0; k < quanteCifre; ++k) {
         std::size_t* conteggio = conteggi[k];
         const int scarto = 8 * cifre[k];
@@ -217,7 +217,7 @@ Voce<Record, 1>* OrdinaPerParola(Voce<Record, 1>* voci, std::int32_t quanti) {
 // by their places in it: each entry takes its record first, into its first
 // word, which the sort no longer needs, and only then is the array written.
 template <typename Record, int PAROLE>
-void RiscriviRiferimenti(Voce<Record, PAROLE>* voci, Record** riferimenti, std::int32_t quanti) {
+void RiscriviRiferimenti(VocePassata<Record, PAROLE>* voci, Record** riferimenti, std::int32_t quanti) {
     for (std::int32_t i = 0; i < quanti; ++i) {
         if (i + ANTICIPO < quanti) AnticipaInizio(&riferimenti[Indice(voci[i + ANTICIPO])]);
         voci[i].parole[0] = reinterpret_cast<std::uintptr_t>(riferimenti[Indice(voci[i])]);
@@ -231,9 +231,9 @@ void RiscriviRiferimenti(Voce<Record, PAROLE>* voci, Record** riferimenti, std::
 // Records that tie on the whole key without a tie-break are left as they
 // come.
 template <typename Record, int PAROLE, typename VienePrima>
-void OrdinaPerSommari(Voce<Record, PAROLE>* voci, std::int32_t quanti, int spareggio,
+void OrdinaPerSommari(VocePassata<Record, PAROLE>* voci, std::int32_t quanti, int spareggio,
                       const VienePrima& vienePrima) {
-    using V = Voce<Record, PAROLE>;
+    using V = VocePassata<Record, PAROLE>;
     auto confronti = [&vienePrima](V* inizio, V* fine) { std::sort(inizio, fine, vienePrima); };
     auto parolaDi = [](const V& voce, int p) { return voce.parole[p]; };
     auto ordineDi = [](const V& voce, int) {
@@ -250,7 +250,7 @@ void OrdinaPerSommari(Voce<Record, PAROLE>* voci, std::int32_t quanti, int spare
 // Sorted entries of which two neighbours tie: records equal on the whole key
 // of a pass without a tie-break.
 template <typename Record, int PAROLE, typename VienePrima>
-int CiSonoPari(const Voce<Record, PAROLE>* voci, std::int32_t quanti, const VienePrima& vienePrima) {
+int CiSonoPari(const VocePassata<Record, PAROLE>* voci, std::int32_t quanti, const VienePrima& vienePrima) {
     for (std::int32_t i = 0; i + 1 < quanti; ++i)
         if (!vienePrima(voci[i], voci[i + 1])) return 1;
     return 0;
@@ -315,7 +315,7 @@ void PrimiPosti(const PochiValori& valori, std::int32_t* primi) {
 // comparison. Returns 0, changing nothing, when the key has more values, a
 // summary is not whole, the places are not the array's, or there is no room.
 template <typename Record>
-int OrdinaPerPochiValori(Record** riferimenti, std::int32_t quanti, const Passo<Record>& passo,
+int OrdinaPerPochiValori(Record** riferimenti, std::int32_t quanti, const Passata<Record>& passata,
                          int noti) {
     // The room of the entries holds the references in their new order, and
     // the value of each record.
@@ -330,7 +330,7 @@ int OrdinaPerPochiValori(Record** riferimenti, std::int32_t quanti, const Passo<
         Record* record = riferimenti[i];
         if (!noti && record->ordine != i) return 0;
         SommarioChiave sommario;
-        passo.riassunto(record, &sommario);
+        passata.riassunto(record, &sommario);
         int numero = sommario.intero ? NumeroDelValore(&valori, sommario.parole) : -1;
         if (numero < 0) return 0;
         valoreDi[i] = static_cast<unsigned char>(numero);
@@ -347,28 +347,28 @@ int OrdinaPerPochiValori(Record** riferimenti, std::int32_t quanti, const Passo<
 // the one order the comparison defines: a stable sort of the current order.
 // Returns 0, changing nothing, when there is no room for the summaries.
 template <typename Record, int PAROLE>
-int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Record>& passo,
+int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passata<Record>& passata,
                      int noti) {
-    using V = Voce<Record, PAROLE>;
+    using V = VocePassata<Record, PAROLE>;
     // Twice the room for one word, where the radix sort needs it.
     std::size_t posti = static_cast<std::size_t>(quanti) * (PAROLE == 1 ? 2 : 1);
     auto* voci = static_cast<V*>(SpazioOrdinamento(posti, sizeof(V)));
     if (!voci) return 0;
     // In the order of the previous places, a stable sort by the summary alone
     // gives the previous order to ties; without a tie-break any order will do.
-    int perPosto = RiempiVoci(voci, riferimenti, quanti, passo, noti) || !passo.spareggio;
+    int perPosto = RiempiVoci(voci, riferimenti, quanti, passata, noti) || !passata.spareggio;
     // The records' own places may be out of date: the comparison stops short
     // of them, and the entries' places end the chain.
     const int spareggio = datiTorneo.spareggioOrdine;
     datiTorneo.spareggioOrdine = 0;
-    auto vienePrima = [&passo, riferimenti](const V& a, const V& b) {
+    auto vienePrima = [&passata, riferimenti](const V& a, const V& b) {
         for (int p = 0; p < PAROLE; ++p)
             if (a.parole[p] != b.parole[p]) return a.parole[p] < b.parole[p];
         if (!(a.indice & b.indice & BIT_INTERO)) {
-            int confronto = passo.confronto(riferimenti[Indice(a)], riferimenti[Indice(b)]);
+            int confronto = passata.confronto(riferimenti[Indice(a)], riferimenti[Indice(b)]);
             if (confronto != 0) return confronto < 0;
         }
-        return passo.spareggio && a.ordine < b.ordine;
+        return passata.spareggio && a.ordine < b.ordine;
     };
     // A table often asks again for the order the array is already in.
     if (!std::is_sorted(voci, voci + quanti, vienePrima)) {
@@ -377,12 +377,12 @@ int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Reco
             if (perPosto) ordinate = OrdinaPerParola(voci, quanti);
             else std::sort(voci, voci + quanti, vienePrima);
         } else {
-            OrdinaPerSommari(voci, quanti, passo.spareggio, vienePrima);
-            if (!passo.spareggio) passoSenzaPari = !CiSonoPari(voci, quanti, vienePrima);
+            OrdinaPerSommari(voci, quanti, passata.spareggio, vienePrima);
+            if (!passata.spareggio) passataSenzaPari = !CiSonoPari(voci, quanti, vienePrima);
             // Records that tie have always been printed in the order the
             // general-purpose sort gives them, which only it can give.
-            if (!passo.spareggio && !passoSenzaPari) {
-                RiempiVoci(voci, riferimenti, quanti, passo, noti);
+            if (!passata.spareggio && !passataSenzaPari) {
+                RiempiVoci(voci, riferimenti, quanti, passata, noti);
                 std::sort(voci, voci + quanti, vienePrima);
             }
         }
@@ -393,30 +393,30 @@ int OrdinaConSommari(Record** riferimenti, std::int32_t quanti, const Passo<Reco
 }
 
 template <typename Record>
-void OrdinaRiferimenti(Record** riferimenti, std::int32_t quanti, const Passo<Record>& passo,
+void OrdinaRiferimenti(Record** riferimenti, std::int32_t quanti, const Passata<Record>& passata,
                        int aggiornaIndici) {
     PostiRinviati<Record>& rinviati = Rinviati(riferimenti);
     // The places held back belong to their own array, and to this one only
     // if the new ones will be held back too.
     if (rinviati.riferimenti && (rinviati.riferimenti != riferimenti || !aggiornaIndici))
         ScriviRinviati(&rinviati);
-    UltimoPasso<Record>& ultimo = Ultimo(riferimenti);
-    int giaInOrdine = ultimo.riferimenti == riferimenti && ultimo.confronto == passo.confronto;
-    ultimo = UltimoPasso<Record>{riferimenti, passo.confronto};
+    UltimaPassata<Record>& ultimo = Ultimo(riferimenti);
+    int giaInOrdine = ultimo.riferimenti == riferimenti && ultimo.confronto == passata.confronto;
+    ultimo = UltimaPassata<Record>{riferimenti, passata.confronto};
     int noti = rinviati.riferimenti != nullptr;
-    std::int32_t Record::*posto = PostoNoto(riferimenti, passo.confronto);
+    std::int32_t Record::*posto = PostoNoto(riferimenti, passata.confronto);
     int fatto = quanti < 2 || giaInOrdine || (posto && RiportaAlPosto(riferimenti, quanti, posto)) ||
-                (passo.parole > 1 && passo.spareggio &&
-                 OrdinaPerPochiValori(riferimenti, quanti, passo, noti)) ||
-                (passo.parole == 1
-                     ? OrdinaConSommari<Record, 1>(riferimenti, quanti, passo, noti)
-                     : OrdinaConSommari<Record, PAROLE_SOMMARIO>(riferimenti, quanti, passo, noti));
+                (passata.parole > 1 && passata.spareggio &&
+                 OrdinaPerPochiValori(riferimenti, quanti, passata, noti)) ||
+                (passata.parole == 1
+                     ? OrdinaConSommari<Record, 1>(riferimenti, quanti, passata, noti)
+                     : OrdinaConSommari<Record, PAROLE_SOMMARIO>(riferimenti, quanti, passata, noti));
     if (!fatto) {
         // The same order comes, more slowly, from the comparison alone, which
         // reads the places in the records.
         ScriviRinviati(&rinviati);
         std::sort(riferimenti, riferimenti + quanti,
-                  [&passo](const Record* a, const Record* b) { return passo.confronto(a, b) < 0; });
+                  [&passata](const Record* a, const Record* b) { return passata.confronto(a, b) < 0; });
     }
     if (aggiornaIndici) rinviati = PostiRinviati<Record>{riferimenti, quanti};
 }
@@ -425,11 +425,11 @@ void OrdinaRiferimenti(Record** riferimenti, std::int32_t quanti, const Passo<Re
 void Ordina(int tipo, void* riferimenti, int chiave, int spareggio, int aggiornaIndici) {
     datiTorneo.spareggioOrdine = spareggio;
     if (tipo == TIPO_SQUADRE) {
-        Passo<Squadra> passo{ConfrontoPerSquadre(chiave), RiassuntoPerSquadre(chiave), spareggio,
+        Passata<Squadra> passata{ConfrontoPerSquadre(chiave), RiassuntoPerSquadre(chiave), spareggio,
                              ParoleDelRiassunto(chiave, 0)};
-        if (!passo.confronto) return;
+        if (!passata.confronto) return;
         Squadra** squadre = static_cast<Squadra**>(riferimenti);
-        OrdinaRiferimenti(squadre, datiTorneo.contaSquadre, passo, aggiornaIndici);
+        OrdinaRiferimenti(squadre, datiTorneo.contaSquadre, passata, aggiornaIndici);
         return;
     }
     ConfrontoGiocatori confronto = ConfrontoPerGiocatori(chiave);
@@ -441,9 +441,9 @@ void Ordina(int tipo, void* riferimenti, int chiave, int spareggio, int aggiorna
         ordiniNoti.nomiDiversi = ClassificaNomi(datiTorneo.giocatori, datiTorneo.contaGiocatori) ==
                                  datiTorneo.contaGiocatori;
     int nomiClassificati = datiTorneo.contaGiocatori > 0 && giocatori[0]->rangoNome > 0;
-    Passo<Giocatore> passo{confronto, RiassuntoPerGiocatori(chiave), spareggio,
+    Passata<Giocatore> passata{confronto, RiassuntoPerGiocatori(chiave), spareggio,
                            ParoleDelRiassunto(chiave, nomiClassificati)};
-    OrdinaRiferimenti(giocatori, datiTorneo.contaGiocatori, passo, aggiornaIndici);
+    OrdinaRiferimenti(giocatori, datiTorneo.contaGiocatori, passata, aggiornaIndici);
 }
 
 void ScriviPostiRinviati() {
@@ -456,8 +456,8 @@ void LiberaSpazioOrdinamento() {
     // The arrays are about to go, and the places and orders with them.
     postiGiocatori = PostiRinviati<Giocatore>{};
     postiSquadre = PostiRinviati<Squadra>{};
-    ultimoGiocatori = UltimoPasso<Giocatore>{};
-    ultimoSquadre = UltimoPasso<Squadra>{};
+    ultimoGiocatori = UltimaPassata<Giocatore>{};
+    ultimoSquadre = UltimaPassata<Squadra>{};
     ordiniNoti = OrdiniNoti{};
 }
 
@@ -478,9 +478,9 @@ void ScriviPosizioni(Record** riferimenti, std::int32_t quanti) {
 
 void ClassificaStandardGiocatori(Giocatore** rifGiocatori) {
     ordiniNoti.standardGiocatori = 0;
-    passoSenzaPari = 0;
+    passataSenzaPari = 0;
     Ordina(TIPO_GIOCATORI, rifGiocatori, CAMPO_TOTALE, 0, 1);
-    ordiniNoti.standardGiocatori = passoSenzaPari;
+    ordiniNoti.standardGiocatori = passataSenzaPari;
     ScriviPosizioni(rifGiocatori, datiTorneo.contaGiocatori);
 }
 
@@ -490,9 +490,9 @@ void ClassificaStandardSquadre(Squadra** rifSquadre) {
     // the tie-break flag a player pass left is the one thing put back.
     const int spareggio = datiTorneo.spareggioOrdine;
     ordiniNoti.standardSquadre = 0;
-    passoSenzaPari = 0;
+    passataSenzaPari = 0;
     Ordina(TIPO_SQUADRE, rifSquadre, CAMPO_TOTALE, 0, 1);
-    ordiniNoti.standardSquadre = passoSenzaPari;
+    ordiniNoti.standardSquadre = passataSenzaPari;
     ScriviPosizioni(rifSquadre, datiTorneo.contaSquadre);
     datiTorneo.spareggioOrdine = spareggio;
 }

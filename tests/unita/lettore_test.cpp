@@ -18,7 +18,7 @@
 #include "torneo/torneo.h"
 
 namespace {
-struct Voce {
+struct Ricevuta {
     TipoDiagnosi tipo;
     long long linea;
     std::string testo;
@@ -27,7 +27,7 @@ struct Voce {
 
 struct Raccolta {
     Diagnostica base;
-    std::vector<Voce> voci;
+    std::vector<Ricevuta> voci;
     int fermaAlPrimo;
 };
 
@@ -40,7 +40,7 @@ int Raccogli(Diagnostica* d, const Diagnosi& diagnosi) {
 
 struct Letto {
     int esito;
-    std::vector<Voce> voci;
+    std::vector<Ricevuta> voci;
 };
 
 Letto Leggi(const std::string& contenuto, int fermaAlPrimo = 0) {
@@ -134,7 +134,7 @@ TEST(Lettore, GoingOnAfterAFaultReportsEveryFaultOnce) {
         "Gori Elisa 16 14 4.5 LADRO\n");
     EXPECT_EQ(letto.esito, 0);
     std::vector<long long> linee;
-    for (const Voce& v : letto.voci) linee.push_back(v.linea);
+    for (const Ricevuta& v : letto.voci) linee.push_back(v.linea);
     EXPECT_EQ(linee, (std::vector<long long>{1, 2, 4, 5, 7}));
     EXPECT_EQ(letto.voci[2].testo,
               "Errore alla linea 4: valore di avanzamento personale scorretto (25)\n"
