@@ -6,6 +6,7 @@
 #include "piattaforma/uscita.h"
 #include "scrittura/numeri_cella.h"
 #include "scrittura/scrittori.h"
+#include "scrittura/testo_semplice.h"
 #include "scrittura/utf8.h"
 
 namespace {
@@ -52,7 +53,51 @@ void ScriviCella(const Cella& cella) {
     if (cella.tipo == CELLA_TRA_PARENTESI) ScriviCarattere(USCITA, ')');
 }
 
+// Texts with none of these need no quotes.
+constexpr ByteTrattati DA_VIRGOLETTE = TrattatiDa(";\"");
+
+// A text that could start a formula (= + - @) is the cell-by-cell path's to
+// write, whatever it does with it.
+int InizioDiFormula(char primo) { return primo == '=' || primo == '+' || primo == '-' || primo == '@'; }
+
+// Most rows of a large table: every text goes out as it is, every number in
+// its quick form, the whole row put together in the output's own buffer. 0
+// when a text needs quotes or conversion, or there is no room: the row is
+// then still to be written.
+constexpr int CELLE_IN_POSTO = 32;
+
+int RigaInPosto(const Cella* celle, int quante) {
+    if (quante > CELLE_IN_POSTO || !RigheVeloci()) return 0;
+    std::size_t lunghezze[CELLE_IN_POSTO];
+    std::size_t byte = 2;  // the line end
+    for (int c = 0; c < quante; ++c) {
+        if (celle[c].tipo != CELLA_TESTO) {
+            byte += 1 + NUMERI_BUFFER_IN_RIGA;
+            continue;
+        }
+        lunghezze[c] = LunghezzaSemplice(celle[c].testo, DA_VIRGOLETTE);
+        if (lunghezze[c] == NON_SEMPLICE || InizioDiFormula(celle[c].testo[0])) return 0;
+        byte += 1 + lunghezze[c];
+    }
+    char* fine = RiservaUscita(byte);
+    if (!fine) return 0;
+    for (int c = 0; c < quante; ++c) {
+        if (c > 0) *fine++ = ';';
+        if (celle[c].tipo != CELLA_TESTO) {
+            fine = ScriviNumeroConVirgola(fine, celle[c]);
+            continue;
+        }
+        std::memcpy(fine, celle[c].testo, lunghezze[c]);
+        fine += lunghezze[c];
+    }
+    const std::size_t aCapo = std::strlen(A_CAPO_CRLF);
+    std::memcpy(fine, A_CAPO_CRLF, aCapo);
+    ConfermaRiservato(fine + aCapo);
+    return 1;
+}
+
 void Riga(TipoRiga, const Cella* celle, int quante) {
+    if (RigaInPosto(celle, quante)) return;
     for (int c = 0; c < quante; ++c) {
         if (c > 0) ScriviCarattere(USCITA, ';');
         ScriviCella(celle[c]);

@@ -10,6 +10,7 @@
 #include "piattaforma/uscita.h"
 #include "scrittura/numeri_cella.h"
 #include "scrittura/scrittori.h"
+#include "scrittura/testo_semplice.h"
 #include "scrittura/utf8.h"
 
 namespace {
@@ -222,20 +223,76 @@ void ChiudiTabella() {
     stato = SEZIONE;
 }
 
+// The markup of the table body's rows and cells.
+constexpr char APRI_RIGA[] = "<tr>";
+constexpr char APRI_TOTALE[] = "<tr class=\"totale\">";
+constexpr char CHIUDI_RIGA[] = "</tr>\n";
+constexpr char APRI_TESTO[] = "<td>";
+constexpr char APRI_NUMERO[] = "<td class=\"n\">";
+constexpr char CHIUDI_CELLA[] = "</td>";
+
 void ScriviCella(const Cella& cella) {
     if (cella.tipo == CELLA_TESTO) {
-        Scrivi(USCITA, "<td>");
+        Scrivi(USCITA, APRI_TESTO);
         ScriviEscape(cella.testo);
-        Scrivi(USCITA, "</td>");
+        Scrivi(USCITA, CHIUDI_CELLA);
         return;
     }
     char testo[NUMERI_BUFFER];
-    Scrivi(USCITA, "<td class=\"n\">");
+    Scrivi(USCITA, APRI_NUMERO);
     if (cella.tipo == CELLA_TRA_PARENTESI) ScriviCarattere(USCITA, '(');
     ScriviBlocco(USCITA, testo, static_cast<std::size_t>(TestoNumeroConVirgola(cella, testo)));
     if (cella.tipo == CELLA_PERCENTUALE) ScriviCarattere(USCITA, '%');
     if (cella.tipo == CELLA_TRA_PARENTESI) ScriviCarattere(USCITA, ')');
-    Scrivi(USCITA, "</td>");
+    Scrivi(USCITA, CHIUDI_CELLA);
+}
+
+// Texts with none of these need no escaping.
+constexpr ByteTrattati DA_ESCAPE = TrattatiDa("&<>\"");
+
+char* Copia(char* destinazione, const char* dati, std::size_t lunghezza) {
+    std::memcpy(destinazione, dati, lunghezza);
+    return destinazione + lunghezza;
+}
+
+template <std::size_t N>
+char* Copia(char* destinazione, const char (&testo)[N]) {
+    return Copia(destinazione, testo, N - 1);
+}
+
+// Most rows of a large table: every text goes out as it is, every number in
+// its quick form, the whole row put together in the output's own buffer. 0
+// when a text needs escaping or conversion, or there is no room: the row is
+// then still to be written.
+constexpr int CELLE_IN_POSTO = 32;
+
+int RigaInPosto(TipoRiga tipo, const Cella* celle, int quante) {
+    if (quante > CELLE_IN_POSTO || !RigheVeloci()) return 0;
+    std::size_t lunghezze[CELLE_IN_POSTO];
+    std::size_t byte = sizeof APRI_TOTALE + sizeof CHIUDI_RIGA;
+    for (int c = 0; c < quante; ++c) {
+        byte += sizeof APRI_NUMERO + sizeof CHIUDI_CELLA;
+        if (celle[c].tipo != CELLA_TESTO) {
+            byte += NUMERI_BUFFER_IN_RIGA;
+            continue;
+        }
+        lunghezze[c] = LunghezzaSemplice(celle[c].testo, DA_ESCAPE);
+        if (lunghezze[c] == NON_SEMPLICE) return 0;
+        byte += lunghezze[c];
+    }
+    char* fine = RiservaUscita(byte);
+    if (!fine) return 0;
+    fine = tipo == RIGA_TOTALE ? Copia(fine, APRI_TOTALE) : Copia(fine, APRI_RIGA);
+    for (int c = 0; c < quante; ++c) {
+        if (celle[c].tipo == CELLA_TESTO) {
+            fine = Copia(Copia(fine, APRI_TESTO), celle[c].testo, lunghezze[c]);
+        } else {
+            fine = ScriviNumeroConVirgola(Copia(fine, APRI_NUMERO), celle[c]);
+        }
+        fine = Copia(fine, CHIUDI_CELLA);
+    }
+    ConfermaRiservato(Copia(fine, CHIUDI_RIGA));
+    return 1;
 }
 
 void ScriviRigaTabella(TipoRiga tipo, const Cella* celle, int quante) {
@@ -245,9 +302,10 @@ void ScriviRigaTabella(TipoRiga tipo, const Cella* celle, int quante) {
         colonneIntestazione = 0;
         ScriviIntestazione(nullptr, 0);
     }
-    Scrivi(USCITA, tipo == RIGA_TOTALE ? "<tr class=\"totale\">" : "<tr>");
+    if (RigaInPosto(tipo, celle, quante)) return;
+    Scrivi(USCITA, tipo == RIGA_TOTALE ? APRI_TOTALE : APRI_RIGA);
     for (int c = 0; c < quante; ++c) ScriviCella(celle[c]);
-    Scrivi(USCITA, "</tr>\n");
+    Scrivi(USCITA, CHIUDI_RIGA);
 }
 
 void ScriviTestoDellaRiga(TipoRiga tipo, const char* testo) {

@@ -1,5 +1,10 @@
 #include "scrittura/numeri_cella.h"
 
+#include <cstring>
+
+#include "piattaforma/reale_ottavi.h"
+#include "piattaforma/uscita.h"
+
 int TestoNumero(const Cella& cella, char* testo) {
     if (cella.tipo == CELLA_INTERO) return FormattaIntero(testo, cella.intero);
     return FormattaReale(testo, cella.reale, cella.cifre);
@@ -10,4 +15,25 @@ int TestoNumeroConVirgola(const Cella& cella, char* testo) {
     for (int i = 0; i < lunghezza; ++i)
         if (testo[i] == '.') testo[i] = ',';
     return lunghezza;
+}
+
+char* ScriviRealeInRiga(char* destinazione, double valore, int cifre) {
+    // Marks and most totals need neither the cache nor a conversion.
+    auto lunghezza = static_cast<std::size_t>(FormattaRealeInOttavi(destinazione, valore, cifre));
+    if (lunghezza == 0) {
+        const char* testo = TestoReale(valore, cifre, &lunghezza);
+        std::memcpy(destinazione, testo, lunghezza);
+    }
+    return destinazione + lunghezza;
+}
+
+char* ScriviNumeroConVirgola(char* destinazione, const Cella& cella) {
+    if (cella.tipo == CELLA_INTERO) return destinazione + FormattaIntero(destinazione, cella.intero);
+    if (cella.tipo == CELLA_TRA_PARENTESI) *destinazione++ = '(';
+    char* fine = ScriviRealeInRiga(destinazione, cella.reale, cella.cifre);
+    for (char* p = destinazione; p < fine; ++p)
+        if (*p == '.') *p = ',';
+    if (cella.tipo == CELLA_PERCENTUALE) *fine++ = '%';
+    if (cella.tipo == CELLA_TRA_PARENTESI) *fine++ = ')';
+    return fine;
 }

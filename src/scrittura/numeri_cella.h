@@ -10,3 +10,13 @@
 int TestoNumero(const Cella& cella, char* testo);
 // The same with a decimal comma, as an Italian reader writes it.
 int TestoNumeroConVirgola(const Cella& cella, char* testo);
+
+// The quick forms of the same texts, for rows put together in place: each
+// writes at `destinazione`, which has room for NUMERI_BUFFER_IN_RIGA bytes,
+// and returns the end of what it wrote.
+inline constexpr int NUMERI_BUFFER_IN_RIGA = NUMERI_BUFFER + 2;  // and "%", or "(" and ")"
+// A real's digits as the lines have them ("%.<cifre>g").
+char* ScriviRealeInRiga(char* destinazione, double valore, int cifre);
+// A numeric cell's text with a decimal comma, a percentage's "%" and the
+// parentheses around a value that does not count included.
+char* ScriviNumeroConVirgola(char* destinazione, const Cella& cella);

@@ -32,6 +32,7 @@
 #include "scrittura/attestato.h"
 #include "scrittura/cella.h"
 #include "scrittura/destinazione.h"
+#include "scrittura/numeri_cella.h"
 
 // The tournament's name for the writers that show it on every page: the
 // title, or else the results file's name without its folder and extension.
@@ -64,9 +65,7 @@ void FinisciTabella();
 // bytes are exactly those ScriviRiga would write for its cells.
 char* RiservaRigaDiretta(std::size_t byte);
 void ConfermaRigaDiretta(const char* fine);
-// A real cell's digits as the lines have them ("%.<cifre>g"), at `destinazione`
-// (room for NUMERI_BUFFER bytes); returns the end.
-char* ScriviRealeInRiga(char* destinazione, double valore, int cifre);
+// A real cell's digits as the lines have them: ScriviRealeInRiga, numeri_cella.h.
 
 // What the rows of the table in hand are (TipoTabella, ordinamento/campi.h),
 // once its request is read and before its header row: the writers that draw

@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "piattaforma/numeri.h"
-#include "piattaforma/reale_ottavi.h"
 #include "piattaforma/uscita.h"
+#include "scrittura/numeri_cella.h"
 #include "scrittura/scrittori.h"
 #include "scrittura/tabella.h"
 
@@ -85,16 +85,6 @@ void Riga(TipoRiga, const Cella* celle, int quante) {
     ConfermaRiservato(fine);
 }
 }  // namespace
-
-char* ScriviRealeInRiga(char* destinazione, double valore, int cifre) {
-    // Marks and most totals need neither the cache nor a conversion.
-    auto lunghezza = static_cast<std::size_t>(FormattaRealeInOttavi(destinazione, valore, cifre));
-    if (lunghezza == 0) {
-        const char* testo = TestoReale(valore, cifre, &lunghezza);
-        std::memcpy(destinazione, testo, lunghezza);
-    }
-    return destinazione + lunghezza;
-}
 
 const Scrittore SCRITTORE_TSV = {Apri,   Inizia, Riga,          Finisci,
                                  Chiudi, 0,      RiservaUscita, ConfermaRiservato};

@@ -1,0 +1,32 @@
+// One look at a text for the writers that quote, escape or convert texts
+// (csv, html): most texts of a large table need none of it, and go out as a
+// copy of their bytes once this look has measured them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The bytes a format does something with, beside those every such writer
+// does something with: control characters, DEL, and the bytes from 0x80 up,
+// which go out as they are only in a text that is valid UTF-8.
+struct ByteTrattati {
+    unsigned char trattato[256];  // 1: the format's own or a control; 2: from 0x80 up
+};
+
+constexpr ByteTrattati TrattatiDa(const char* propri) {
+    ByteTrattati tabella{};
+    for (int c = 0; c < 256; ++c) tabella.trattato[c] = c < 0x20 || c == 0x7F ? 1 : c >= 0x80 ? 2 : 0;
+    for (const char* p = propri; *p; ++p) tabella.trattato[static_cast<unsigned char>(*p)] = 1;
+    return tabella;
+}
+
+constexpr std::size_t NON_SEMPLICE = SIZE_MAX;
+
+// The length of `testo` when the format writes it as it is; NON_SEMPLICE when
+// a byte of it is one the format treats.
+std::size_t LunghezzaSemplice(const char* testo, const ByteTrattati& tabella);
+
+// For the tests: 0 sends every row of the csv and html writers through their
+// cell-by-cell path, 1 (as a run starts) lets them take the quick one.
+void ImpostaRigheVeloci(int veloci);
+int RigheVeloci();
