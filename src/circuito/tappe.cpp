@@ -21,6 +21,7 @@ namespace {
 struct SensoreTappa {
     Diagnostica base;  // first, so that the reader's pointer is one to the whole
     const Tappa* tappa;
+    int silenzioso;
     int intestato;
     long long avvisi;
     std::vector<std::pair<const void*, long long>> linee;
@@ -34,6 +35,7 @@ void Intesta(SensoreTappa* s) {
 
 int Ricevi(Diagnostica* d, const Diagnosi& diagnosi) {
     SensoreTappa* s = reinterpret_cast<SensoreTappa*>(d);
+    if (s->silenzioso) return diagnosi.tipo != DIAGNOSI_ERRORE;
     Intesta(s);
     if (diagnosi.tipo == DIAGNOSI_AVVISO) ++s->avvisi;
     return DiagnosticaEsecuzione()->Ricevi(DiagnosticaEsecuzione(), diagnosi);
@@ -56,8 +58,10 @@ Centesimi Punti(const Stagione& st, const Tappa& t, std::int64_t n, std::int64_t
     return st.puntiTabella ? PuntiTabella(t.peso, st.tabella, p, q) : PuntiPosizione(t.peso, n, p, q);
 }
 
+Flusso flussoErrori = ERRORI;
+
 void ErroreDoppio(const Tappa& t, const Concorrente& c, long long linea, const char* chi) {
-    Scrivi(ERRORI, ("Errore nel file '" + t.file + "' (tappa " + t.etichetta + "): " + chi +
+    Scrivi(flussoErrori, ("Errore nel file '" + t.file + "' (tappa " + t.etichetta + "): " + chi +
                     " delle linee " + std::to_string(c.ultimaLinea) + " e " + std::to_string(linea) +
                     " hanno lo stesso nome per il circuito, e i loro punti non si distinguerebbero.\n")
                        .c_str());
@@ -141,16 +145,17 @@ void PreparaCircuito(Circuito* c) {
                       ChiaveConcorrente(PiegaNome(p.cognome2.c_str()), ""));
 }
 
-int LeggiTappa(Circuito* c, int t) {
+namespace {
+int Leggi(Circuito* c, int t, int silenzioso) {
     const Tappa& tappa = c->stagione.tappe[static_cast<std::size_t>(t)];
     static FileTesto file;
     if (!ApriFileTesto(&file, tappa.percorso.c_str())) {
-        Scrivi(ERRORI, ErroreLineaStagione(c->stagione.nomeFile, tappa.linea,
+        Scrivi(flussoErrori, ErroreLineaStagione(c->stagione.nomeFile, tappa.linea,
                                            "il file '" + tappa.file + "' non si apre", tappa.testoLinea)
                            .c_str());
         return 0;
     }
-    SensoreTappa s{{Ricevi, Esamina}, &tappa, 0, 0, {}};
+    SensoreTappa s{{Ricevi, Esamina}, &tappa, silenzioso, 0, 0, {}};
     int letto = LeggiDatiCon(&file, &s.base);
     ChiudiFileTesto(&file);
     c->avvisiTappe += s.avvisi;
@@ -159,5 +164,18 @@ int LeggiTappa(Circuito* c, int t) {
         letto = Classifica(c, t, s);
     }
     LiberaDati();
+    return letto;
+}
+}  // namespace
+
+int LeggiTappa(Circuito* c, int t) {
+    flussoErrori = ERRORI;
+    return Leggi(c, t, 0);
+}
+
+int LeggiTappaInSilenzio(Circuito* c, int t, Flusso uscita) {
+    flussoErrori = uscita;
+    const int letto = Leggi(c, t, 1);
+    flussoErrori = ERRORI;
     return letto;
 }

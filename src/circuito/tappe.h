@@ -5,6 +5,7 @@
 
 #include "circuito/concorrenti.h"
 #include "circuito/stagione.h"
+#include "piattaforma/uscita.h"
 
 struct Circuito {
     Stagione stagione;
@@ -18,3 +19,7 @@ void PreparaCircuito(Circuito* circuito);
 // Reads event `t` into the season. 1 when it stands; 0 after its fault's
 // message on standard error.
 int LeggiTappa(Circuito* circuito, int t);
+// The same without a word on standard error for what the event's reader
+// finds (the check has reported it already); the season's own faults are
+// still written, on `uscita` (piattaforma/uscita.h).
+int LeggiTappaInSilenzio(Circuito* circuito, int t, Flusso uscita);

@@ -246,7 +246,13 @@ void LeggiCartella(Controllo* c, const char* nome) {
 }  // namespace
 
 int EseguiControllo(const char* nome) {
+    ConteggiReport conteggi;
+    return EseguiControlloContando(nome, &conteggi);
+}
+
+int EseguiControlloContando(const char* nome, ConteggiReport* conteggi) {
     static FileTesto file;
+    *conteggi = ConteggiReport{1, 0};
     if (!ApriFileRisultati(&file, nome)) {
         return 0;
     }
@@ -264,6 +270,8 @@ int EseguiControllo(const char* nome) {
     }
     StampaRapporto(&controllo.rapporto, controllo.conteggi, nome);
     const int pulito = controllo.rapporto.errori == 0 && !controllo.rapporto.esaurito;
+    *conteggi = ConteggiReport{controllo.rapporto.errori + controllo.rapporto.esaurito,
+                               controllo.rapporto.avvisi};
     LiberaDati();
     Libera(&controllo);
     return pulito;

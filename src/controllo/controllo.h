@@ -7,3 +7,12 @@
 // Checks the file and prints the report. 1 when the report holds no fault;
 // 0 when it holds one, or the file cannot be opened or checked whole.
 int EseguiControllo(const char* nome);
+
+// The counts of the report's closing line, for a check of many files (a
+// season's) that adds them up.
+struct ConteggiReport {
+    long errori, avvisi;
+};
+// The same check, its counts in *conteggi (a file that cannot be opened
+// counts as one fault).
+int EseguiControlloContando(const char* nome, ConteggiReport* conteggi);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "circuito/circuito.h"
+#include "circuito/controllo.h"
 #include "controllo/controllo.h"
 #include "driver/aiuto.h"
 #include "driver/messaggi_console.h"
@@ -131,6 +132,8 @@ int EseguiTabulon(int argc, char** argv) {
         return Concludi(EseguiScritturaRisultati(quanti, tabelle, primo < argc ? argv[primo] : nullptr));
     DestinazioneScrittura destinazione{opzioni.formato, opzioni.uscita, opzioni.titolo,
                                        !opzioni.senzaGrafici, argv[primo], opzioni.attestati};
+    if (opzioni.circuito && opzioni.controlla)
+        return Concludi(ControllaCircuito(argv[primo]) ? STATO_SUCCESSO : STATO_ERRORE);
     if (opzioni.circuito) {
         const RichiestaCircuito circuito{argv[primo], quanti, tabelle, destinazione, opzioni.spareggi};
         return Concludi(EseguiCircuito(circuito) ? STATO_SUCCESSO : STATO_ERRORE);

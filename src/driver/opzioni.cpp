@@ -169,8 +169,7 @@ int ControllaArgomentiTabelle(int quanti, char** argomenti) {
             return 0;
         }
     }
-    // The season's table names are checked by the season's run.
-    if (opzioni.controlla && quanti > 0 && !opzioni.circuito) {
+    if (opzioni.controlla && quanti > 0) {
         ErroreSuArgomento("Errore: il controllo non produce tabelle: togliere '", argomenti[0],
                           "' e gli argomenti dopo il nome del file.\n");
         return 0;
