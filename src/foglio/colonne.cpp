@@ -12,8 +12,8 @@ const ColonnaFoglio COLONNE_SQUADRE[SQ_COLONNE] = {
 
 const ColonnaFoglio COLONNE_GIOCATORI[GI_COLONNE] = {
     {"Squadra", "Una squadra del foglio Squadre", COLONNA_TESTO, 1, 0, 0, nullptr, 24, nullptr},
-    {"Cognome", "Cognome del giocatore", COLONNA_TESTO, 1, 0, 0, nullptr, 18, nullptr},
-    {"Nome", "Nome del giocatore", COLONNA_TESTO, 1, 0, 0, nullptr, 18, nullptr},
+    {"Cognome", "Cognome del giocatore", COLONNA_TESTO, 1, 0, 0, nullptr, 22, nullptr},
+    {"Nome", "Nome del giocatore", COLONNA_TESTO, 1, 0, 0, nullptr, 20, nullptr},
     {"Interpretazione", "Da 1 a 20, anche con decimali", COLONNA_REALE, 1, 1, 20,
      "valore interpretazione", 16, "Il voto di interpretazione va da 1 a 20 (anche con decimali)."},
     {"Qualita", "Da 1 a 20, anche con decimali", COLONNA_REALE, 1, 1, 20,

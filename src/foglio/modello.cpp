@@ -31,6 +31,7 @@ struct Modello {
     lxw_worksheet* giocatori;
     lxw_format* intestazione;
     lxw_format* nota;
+    lxw_format* numero;  // centred: clear of the texts beside it
     lxw_row_t rigaSquadra;
     lxw_row_t rigaGiocatore;
     int fallito;
@@ -55,7 +56,7 @@ void ScriviTesto(Modello* m, lxw_worksheet* foglio, lxw_row_t riga, int colonna,
 }
 
 void ScriviNumero(Modello* m, lxw_worksheet* foglio, lxw_row_t riga, int colonna, double valore) {
-    Esito(m, worksheet_write_number(foglio, riga, static_cast<lxw_col_t>(colonna), valore, nullptr));
+    Esito(m, worksheet_write_number(foglio, riga, static_cast<lxw_col_t>(colonna), valore, m->numero));
 }
 
 // A team's master, or its assistant: "---" stands for none, an empty cell.
@@ -120,10 +121,16 @@ lxw_worksheet* NuovoFoglio(Modello* m, const DescrizioneFoglio& d) {
     }
     for (int c = 0; c < d.quante; ++c) {
         const lxw_col_t colonna = static_cast<lxw_col_t>(c);
-        Esito(m, worksheet_set_column(foglio, colonna, colonna, d.colonne[c].larghezza, nullptr));
+        const int numerica = d.colonne[c].genere == COLONNA_REALE || d.colonne[c].genere == COLONNA_INTERO;
+        // A number typed into an empty row takes the column's format.
+        Esito(m, worksheet_set_column(foglio, colonna, colonna, d.colonne[c].larghezza,
+                                      numerica ? m->numero : nullptr));
         Esito(m, worksheet_write_string(foglio, 0, colonna, d.colonne[c].intestazione, m->intestazione));
         Esito(m, worksheet_write_string(foglio, 1, colonna, d.colonne[c].nota, m->nota));
     }
+    // The notes take two lines: a spreadsheet opening the file does not
+    // work out a row's height from its wrapped texts.
+    Esito(m, worksheet_set_row(foglio, 1, 30, nullptr));
     worksheet_freeze_panes(foglio, RIGHE_INTESTAZIONE, 0);
     worksheet_set_paper(foglio, 9);  // A4
     worksheet_set_landscape(foglio);
@@ -141,6 +148,8 @@ void CreaFormati(Modello* m) {
     format_set_font_color(m->nota, 0x595959);
     format_set_text_wrap(m->nota);
     format_set_align(m->nota, LXW_ALIGN_VERTICAL_TOP);
+    m->numero = workbook_add_format(m->cartella);
+    format_set_align(m->numero, LXW_ALIGN_CENTER);
 }
 
 int Componi(Modello* m) {
