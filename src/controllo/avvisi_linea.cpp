@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "controllo/caratteri.h"
 #include "piattaforma/parole_linea.h"
 #include "piattaforma/scansione.h"
 
@@ -30,6 +31,7 @@ const Campo CAMPI_GIOCATORE[] = {
 };
 constexpr int CAMPI_SQUADRA_N = 5;
 constexpr int CAMPI_GIOCATORE_N = 7;
+constexpr int CAMPO_CLASSE = 5;
 constexpr std::size_t CITAZIONE_MASSIMA = 40;
 
 struct Esame {
@@ -37,6 +39,7 @@ struct Esame {
     void (*avvisa)(void*, const TestoDiagnosi&);
     void* contesto;
     int specifici;  // warnings that already explain what follows on the line
+    int trovati;    // AVVISI_* of what was found
 };
 
 int ESeparatore(char c) { return c == '\0' || EUnoSpazio(c); }
@@ -79,11 +82,16 @@ void AvvisoVirgola(Esame* e, const Campo& campo, const char* inizio, const char*
     AggiungiBlocco(&t, inizio, static_cast<std::size_t>(virgola - inizio));
     AggiungiTesto(&t, " e prende '");
     AggiungiBlocco(&t, virgola, static_cast<std::size_t>(fine - virgola));
-    AggiungiTesto(&t, "' come campo seguente; i decimali si scrivono con il punto (");
-    AggiungiBlocco(&t, inizio, static_cast<std::size_t>(virgola - inizio));
-    AggiungiTesto(&t, ".");
-    AggiungiBlocco(&t, virgola + 1, static_cast<std::size_t>(fine - virgola - 1));
-    AggiungiTesto(&t, ")");
+    if (campo.forma == CAMPO_INTERO) {
+        AggiungiTesto(&t, "' come campo seguente; l'avanzamento e' un numero intero, senza decimali");
+    } else {
+        AggiungiTesto(&t, "' come campo seguente; i decimali si scrivono con il punto (");
+        AggiungiBlocco(&t, inizio, static_cast<std::size_t>(virgola - inizio));
+        AggiungiTesto(&t, ".");
+        AggiungiBlocco(&t, virgola + 1, static_cast<std::size_t>(fine - virgola - 1));
+        AggiungiTesto(&t, ")");
+        e->trovati |= AVVISI_VIRGOLA;
+    }
     Avvisa(e, &t);
     e->specifici = 1;
 }
@@ -133,6 +141,48 @@ void AvvisoCarattereTagliato(Esame* e, const Campo& campo) {
     Avvisa(e, &t);
 }
 
+const char* DopoParola(const char* p) {
+    while (!ESeparatore(*p)) ++p;
+    return SaltaSpazi(p);
+}
+
+// Two words and a number, as a player line begins.
+int SembraGiocatore(const char* p) {
+    p = DopoParola(DopoParola(p));
+    if (*p == '+' || *p == '-') ++p;
+    return ECifra(*p) || (*p == '.' && ECifra(p[1]));
+}
+
+// A class that is a number: most likely the class was left out and the
+// number after it, the personal advancement, was read as the class.
+int UnNumero(const char* inizio, const char* fine) {
+    const char* p = inizio;
+    if (p < fine && (*p == '+' || *p == '-')) ++p;
+    int cifre = 0, punti = 0;
+    for (; p < fine; ++p) {
+        if (ECifra(*p)) ++cifre;
+        else if (*p == '.') ++punti;
+        else return 0;
+    }
+    return cifre > 0 && punti <= 1;
+}
+
+void AvvisoClasseNumero(Esame* e, const char* inizio, const char* fine) {
+    TestoDiagnosi t{};
+    IniziaAvviso(&t, e->linea->numero);
+    AggiungiTesto(&t, "la classe '");
+    AggiungiBlocco(&t, inizio, static_cast<std::size_t>(fine - inizio));
+    AggiungiTesto(&t, "' e' un numero: ");
+    if (!*SaltaSpazi(fine))
+        AggiungiTesto(&t, "forse manca la classe, e il numero e' l'avanzamento personale, che cosi' non "
+                          "conta: il giocatore prende l'avanzamento della squadra; scrivere la classe prima "
+                          "dell'avanzamento");
+    else
+        AggiungiTesto(&t, "forse la classe e' fuori posto: va dopo il comportamento, prima dell'avanzamento "
+                          "personale");
+    Avvisa(e, &t);
+}
+
 // Words where nothing more is read: after the last field, or (on a player
 // line) where the personal advancement should be.
 void AvvisoParoleInPiu(Esame* e, const char* resto, int letti, int tutti) {
@@ -147,10 +197,78 @@ void AvvisoParoleInPiu(Esame* e, const char* resto, int letti, int tutti) {
     } else {
         AggiungiTesto(&t, "al posto dell'avanzamento personale c'e' ");
         AggiungiCitazione(&t, resto);
-        AggiungiTesto(&t, ", che non e' un numero: forse la classe ha uno spazio al posto di '_'; "
-                          "il giocatore prende l'avanzamento della squadra");
+        AggiungiTesto(&t, SembraGiocatore(resto)
+                              ? ", che non e' un numero: forse due giocatori sulla stessa riga; "
+                              : ", che non e' un numero: forse la classe ha uno spazio al posto di '_'; ");
+        AggiungiTesto(&t, "il giocatore prende l'avanzamento della squadra");
     }
     Avvisa(e, &t);
+}
+
+// U+XXXX of the UTF-8 character at p, or the byte's value for a control.
+void AggiungiCodice(TestoDiagnosi* t, const CarattereIngannevole& c) {
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(c.byte);
+    if (c.lunghezza == 1) {
+        AggiungiTesto(t, " (byte ");
+        AggiungiIntero(t, b[0]);
+        AggiungiTesto(t, ")");
+        return;
+    }
+    const unsigned long codice = c.lunghezza == 2 ? (b[0] & 0x1Fu) << 6 | (b[1] & 0x3Fu)
+                                                  : (b[0] & 0x0Fu) << 12 | (b[1] & 0x3Fu) << 6 | (b[2] & 0x3Fu);
+    static const char* const esadecimali = "0123456789ABCDEF";
+    char testo[] = " (U+0000)";
+    for (int i = 0; i < 4; ++i) testo[4 + i] = esadecimali[codice >> (12 - 4 * i) & 0xFu];
+    AggiungiTesto(t, testo);
+}
+
+void AvvisoCarattere(Esame* e, const CarattereIngannevole& c, const char* parola, int campo, int squadra) {
+    TestoDiagnosi t{};
+    IniziaAvviso(&t, e->linea->numero);
+    const int tutti = squadra ? CAMPI_SQUADRA_N : CAMPI_GIOCATORE_N;
+    if (campo < tutti) {
+        AggiungiCampo(&t, (squadra ? CAMPI_SQUADRA : CAMPI_GIOCATORE)[campo]);
+        AggiungiTesto(&t, " (");
+        AggiungiCitazione(&t, parola);
+        AggiungiTesto(&t, ")");
+    } else {
+        AggiungiTesto(&t, "la parola ");
+        AggiungiCitazione(&t, parola);
+        AggiungiTesto(&t, " dopo l'ultimo campo");
+    }
+    AggiungiTesto(&t, " ha ");
+    AggiungiTesto(&t, c.nome);
+    AggiungiCodice(&t, c);
+    if (*c.semplice == ' ') {
+        AggiungiTesto(&t, ", che il programma non legge come uno spazio: scrivere uno spazio semplice fra due "
+                          "campi, '_' dentro un nome");
+    } else if (*c.semplice) {
+        AggiungiTesto(&t, ": per il programma e' un altro carattere, e il testo e' diverso da quello "
+                          "scritto con ");
+        AggiungiTesto(&t, c.semplice);
+        AggiungiTesto(&t, "; scrivere ");
+        AggiungiTesto(&t, c.semplice);
+    } else {
+        AggiungiTesto(&t, ", che non si vede ma cambia il testo: toglierlo");
+    }
+    Avvisa(e, &t);
+}
+
+// A warning for the first such character of every word that has one.
+void CercaCaratteri(Esame* e, int squadra) {
+    const char* testo = e->linea->testo + squadra;
+    const char* p = testo;
+    while (*p && !ForseIngannevole(static_cast<unsigned char>(*p))) ++p;
+    if (!*p) return;
+    int campo = 0;
+    for (p = SaltaSpazi(testo); *p; p = SaltaSpazi(p), ++campo) {
+        const char* parola = p;
+        const CarattereIngannevole* trovato = nullptr;
+        CarattereIngannevole controllo;
+        for (; !ESeparatore(*p); ++p)
+            if (!trovato) trovato = CarattereIngannevoleIn(p, &controllo);
+        if (trovato) AvvisoCarattere(e, *trovato, parola, campo, squadra);
+    }
 }
 
 // One field: 1 when it was read, as the reader reads it.
@@ -160,6 +278,10 @@ int EsaminaCampo(Esame* e, const Campo& campo, const char** cursore, int ultimo)
         char parola[LUNG_TESTO + 1];
         if (!ScandisciParola(cursore, parola, campo.capienza)) return 0;
         const char* resto = *cursore;
+        // A comma before it has been told: the class is its rest.
+        if (&campo == &CAMPI_GIOCATORE[CAMPO_CLASSE] && !e->specifici && ESeparatore(*resto) &&
+            UnNumero(inizio, resto))
+            AvvisoClasseNumero(e, inizio, resto);
         if (!ESeparatore(*resto)) {
             AvvisoParolaLunga(e, campo, inizio, resto, ultimo);
             if (EContinuazioneUtf8(*resto) && static_cast<unsigned char>(resto[-1]) >= 0x80)
@@ -181,6 +303,8 @@ int EsaminaCampo(Esame* e, const Campo& campo, const char** cursore, int ultimo)
     if (*dopo == ',' && ECifra(dopo[1])) AvvisoVirgola(e, campo, inizio, dopo);
     return 1;
 }
+int ForseNumero(char c) { return ECifra(c) || c == '+' || c == '-' || c == '.'; }
+
 // One look at an accepted line for anything a warning needs: a comma, a
 // full stop in an advancement, a word longer than a class, a word beyond the
 // fields read. Most lines have none, and are spared the scan of every field.
@@ -201,6 +325,7 @@ int SenzaSospettiPianoPiano(const LineaLetta& linea, int squadra) {
         ++parole;
         // The team's advancement is its third word, a player's own its seventh.
         if (punto && (squadra || parole == CAMPI_GIOCATORE_N)) return 0;
+        if (!squadra && parole == CAMPO_CLASSE + 1 && ForseNumero(*inizio)) return 0;
         const std::size_t lunghezza = static_cast<std::size_t>(p - inizio);
         if (lunghezza > lunghezzaMassima) lunghezzaMassima = lunghezza;
     }
@@ -229,6 +354,7 @@ int SenzaSospettiRapido(const LineaLetta& linea, int squadra) {
     if (!squadra && campi.quanti > avanzamento &&
         std::memchr(copia + campi.inizio[avanzamento], '.', campi.lunghezza[avanzamento]))
         return 0;
+    if (!squadra && campi.quanti > CAMPO_CLASSE && ForseNumero(copia[campi.inizio[CAMPO_CLASSE]])) return 0;
     const int lunghezzaMassima =
         campi.quanti > 0 ? *std::max_element(campi.lunghezza, campi.lunghezza + campi.quanti) : 0;
     return campi.quanti == linea.campi && lunghezzaMassima <= LUNG_CLASSE;
@@ -254,18 +380,20 @@ void ChiudiAvviso(TestoDiagnosi* t, const char* lineaLetta) {
     AggiungiTesto(t, "\n");
 }
 
-void CercaAvvisiLinea(const LineaLetta& linea, void (*avvisa)(void*, const TestoDiagnosi&),
-                      void* contesto) {
-    if (linea.tipo == LINEA_BIANCA) return;
+int CercaAvvisiLinea(const LineaLetta& linea, void (*avvisa)(void*, const TestoDiagnosi&),
+                     void* contesto) {
+    if (linea.tipo == LINEA_BIANCA) return 0;
     const int squadra = linea.tipo == LINEA_SQUADRA;
     const Campo* campi = squadra ? CAMPI_SQUADRA : CAMPI_GIOCATORE;
     const int tutti = squadra ? CAMPI_SQUADRA_N : CAMPI_GIOCATORE_N;
-    if (linea.accettata && SenzaSospetti(linea, squadra)) return;
-    Esame e = {&linea, avvisa, contesto, 0};
-    const char* cursore = linea.testo + squadra;
+    Esame e = {&linea, avvisa, contesto, 0, 0};
+    CercaCaratteri(&e, squadra);
+    if (linea.accettata && SenzaSospetti(linea, squadra)) return e.trovati;
+    const char* cursore = (linea.testoCampi ? linea.testoCampi : linea.testo) + squadra;
     int letti = 0;
     while (letti < tutti && EsaminaCampo(&e, campi[letti], &cursore, letti == tutti - 1)) ++letti;
     const char* resto = SaltaSpazi(cursore);
     if (*resto && linea.accettata && !e.specifici && (letti == tutti || !squadra))
         AvvisoParoleInPiu(&e, resto, letti, tutti);
+    return e.trovati;
 }

@@ -1,12 +1,17 @@
 // The warnings about one line that need nothing but the line: words after its
 // last field, a decimal comma, a word longer than its field, a UTF-8
-// character cut by a field's capacity, an advancement with a fraction.
+// character cut by a field's capacity, an advancement with a fraction, a
+// class that is a number, a character that looks like another or like nothing.
 #pragma once
 
 #include "torneo/diagnosi.h"
 
-// Calls `avvisa` with the whole text of every warning about the line.
-void CercaAvvisiLinea(const LineaLetta& linea, void (*avvisa)(void* contesto, const TestoDiagnosi& testo),
+// What the warnings about a line found, beyond their texts.
+enum { AVVISI_VIRGOLA = 1 };  // a mark written with a decimal comma
+
+// Calls `avvisa` with the whole text of every warning about the line, and
+// returns the AVVISI_* of what it found.
+int CercaAvvisiLinea(const LineaLetta& linea, void (*avvisa)(void* contesto, const TestoDiagnosi& testo),
                       void* contesto);
 
 // 0: every line is looked through a byte at a time, as the quick look must

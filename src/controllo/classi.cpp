@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controllo/caratteri.h"
 #include "controllo/nomi.h"
 #include "piattaforma/memoria.h"
 
@@ -58,6 +59,10 @@ struct Prima {
 };
 
 int Minimo(int a, int b) { return a < b ? a : b; }
+
+struct Semplice {
+    char testo[LUNG_CLASSE + 1];
+};
 }  // namespace
 
 int RegistraClasse(ElencoClassi* elenco, const char* classe, long long linea) {
@@ -150,25 +155,36 @@ int CercaClassiSimili(const ElencoClassi* elenco,
     const VoceClasse** comuni =
         static_cast<const VoceClasse**>(Alloca(quanteComuni, sizeof(const VoceClasse*)));
     if (!comuni) return 0;
+    // Compared in their plain forms: a typographic apostrophe is the plain one.
+    Semplice* semplici = static_cast<Semplice*>(Alloca(quanteComuni, sizeof(Semplice)));
+    if (!semplici) {
+        Libera(comuni);
+        return 0;
+    }
     std::size_t k = 0;
     for (std::size_t i = 0; i < elenco->usati; ++i)
-        if (elenco->voci[i].conta >= 2) comuni[k++] = &elenco->voci[i];
+        if (elenco->voci[i].conta >= 2) {
+            FormaSemplice(elenco->voci[i].classe, semplici[k].testo);
+            comuni[k++] = &elenco->voci[i];
+        }
 
     long long confronti = 0;
     for (std::size_t i = 0; i < elenco->usati && confronti <= CONFRONTI_MASSIMI; ++i) {
         const VoceClasse& sola = elenco->voci[i];
         if (sola.conta != 1) continue;
-        const int lunghezza = static_cast<int>(std::strlen(sola.classe));
+        Semplice semplice;
+        FormaSemplice(sola.classe, semplice.testo);
+        const int lunghezza = static_cast<int>(std::strlen(semplice.testo));
         const VoceClasse* migliore = nullptr;
         int distanzaMigliore = MODIFICHE_MASSIME + 1;
         for (std::size_t j = 0; j < quanteComuni; ++j) {
             const VoceClasse& comune = *comuni[j];
             ++confronti;
-            const int d = DistanzaModifiche(sola.classe, comune.classe, MODIFICHE_MASSIME);
+            const int d = DistanzaModifiche(semplice.testo, semplici[j].testo, MODIFICHE_MASSIME);
             // Two edits turn any short word into another: they must leave
-            // most of it standing.
-            if (d > MODIFICHE_MASSIME || d >= lunghezza ||
-                d >= static_cast<int>(std::strlen(comune.classe)))
+            // most of it standing. None at all: the same class in other characters.
+            if (d > MODIFICHE_MASSIME || (d > 0 && d >= lunghezza) ||
+                (d > 0 && d >= static_cast<int>(std::strlen(semplici[j].testo))))
                 continue;
             if (d < distanzaMigliore || (d == distanzaMigliore && comune.conta > migliore->conta)) {
                 migliore = &comune;
@@ -177,6 +193,7 @@ int CercaClassiSimili(const ElencoClassi* elenco,
         }
         if (migliore) avvisa(contesto, sola, *migliore);
     }
+    Libera(semplici);
     Libera(comuni);
     return 1;
 }

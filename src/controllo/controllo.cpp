@@ -26,6 +26,7 @@ struct Controllo {
     ElencoNomi squadre;
     ElencoClassi classi;
     long long ultimaLinea;  // the last line the reader has handled
+    long lineeConVirgola;   // lines with a mark written with a decimal comma
     // The last piece read filled the reader's buffer without its line feed:
     // the line goes on in the next piece.
     int spezzata;
@@ -155,7 +156,7 @@ void Esamina(Diagnostica* d, const LineaLetta& linea) {
     else ++c->conteggi.giocatori;
     // Where a long line was cut into pieces its words are cut too: what
     // looks wrong in the rest is the cut, told once already.
-    if (!c->seguito) CercaAvvisiLinea(linea, AggiungiAvvisoLinea, c);
+    if (!c->seguito && (CercaAvvisiLinea(linea, AggiungiAvvisoLinea, c) & AVVISI_VIRGOLA)) ++c->lineeConVirgola;
     if (linea.tipo == LINEA_GIOCATORE && !linea.squadra) return;
     RegistraNome(c, linea);
     if (linea.tipo == LINEA_GIOCATORE && linea.campi >= 6 &&
@@ -213,6 +214,22 @@ void ErroreNonTesto(Controllo* c, const char* nome, const char* aspetto) {
     Aggiungi(c, DIAGNOSI_ERRORE, 0, 0, t);
 }
 
+// Lines enough with a decimal comma to tell the whole file was written so.
+constexpr long LINEE_CON_VIRGOLA = 3;
+
+// A file written with decimal commas throughout is one mistake with one
+// remedy, said once before the lines it explains.
+void AperturaVirgola(const Controllo* c) {
+    if (c->lineeConVirgola <= LINEE_CON_VIRGOLA) return;
+    TestoDiagnosi t{};
+    AggiungiTesto(&t, "Attenzione: ");
+    AggiungiIntero(&t, c->lineeConVirgola);
+    AggiungiTesto(&t, " linee hanno voti con la virgola decimale, come li scrive un foglio di calcolo in "
+                      "italiano: il programma legge il punto. Rileggete il file con l'opzione --virgola, "
+                      "o salvatelo con il punto decimale.\n\n");
+    ScriviBlocco(USCITA, t.testo, t.lunghezza);
+}
+
 void Libera(Controllo* c) {
     LiberaRapporto(&c->rapporto);
     LiberaNomi(&c->giocatori);
@@ -268,6 +285,7 @@ int EseguiControlloContando(const char* nome, ConteggiReport* conteggi) {
     } else {
         Leggi(&controllo, &file);
     }
+    AperturaVirgola(&controllo);
     StampaRapporto(&controllo.rapporto, controllo.conteggi, nome);
     const int pulito = controllo.rapporto.errori == 0 && !controllo.rapporto.esaurito;
     *conteggi = ConteggiReport{controllo.rapporto.errori + controllo.rapporto.esaurito,

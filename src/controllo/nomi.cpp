@@ -3,26 +3,49 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controllo/caratteri.h"
 #include "ordinamento/cifre.h"
 #include "piattaforma/memoria.h"
 
 namespace {
 std::uint64_t Mescola(std::uint64_t h, unsigned char c) { return (h ^ c) * 0x100000001B3ull; }
 
+// The next byte of a name as names are compared, moving *p past it: letters
+// folded, a character that looks like another as that other, an invisible
+// one skipped. 0 at the end.
+unsigned char ProssimoPiegato(const char** p) {
+    for (;;) {
+        const unsigned char c = static_cast<unsigned char>(**p);
+        if (!ForseIngannevole(c)) {
+            if (c) ++*p;
+            return PiegaLettera(c);
+        }
+        CarattereIngannevole controllo;
+        const CarattereIngannevole* simile = CarattereIngannevoleIn(*p, &controllo);
+        if (!simile) {
+            ++*p;
+            return c;
+        }
+        *p += simile->lunghezza;
+        if (*simile->semplice) return PiegaLettera(static_cast<unsigned char>(*simile->semplice));
+    }
+}
+
 std::uint64_t Impronta(const char* primo, const char* secondo) {
     std::uint64_t h = 0xCBF29CE484222325ull;
-    for (const char* p = primo; *p; ++p) h = Mescola(h, PiegaLettera(static_cast<unsigned char>(*p)));
+    for (unsigned char c; (c = ProssimoPiegato(&primo)) != 0;) h = Mescola(h, c);
     h = Mescola(h, 0);
     if (secondo)
-        for (const char* p = secondo; *p; ++p) h = Mescola(h, PiegaLettera(static_cast<unsigned char>(*p)));
+        for (unsigned char c; (c = ProssimoPiegato(&secondo)) != 0;) h = Mescola(h, c);
     return h;
 }
 
 int TestiUguali(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b)
-        if (PiegaLettera(static_cast<unsigned char>(*a)) != PiegaLettera(static_cast<unsigned char>(*b)))
-            return 0;
-    return *a == *b;
+    for (;;) {
+        const unsigned char x = ProssimoPiegato(&a), y = ProssimoPiegato(&b);
+        if (x != y) return 0;
+        if (!x) return 1;
+    }
 }
 
 int Uguali(const VoceNome& a, const VoceNome& b) {

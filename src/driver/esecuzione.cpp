@@ -106,6 +106,7 @@ int EseguiTabulon(int argc, char** argv) {
     MessaggiSuErrori();
     AzzeraMancanzaMemoria();
     datiTorneo = DatiTorneo{};
+    ImpostaVirgolaDecimale(0);
     if (argc < 2 || EUnoSwitchAiuto(argv[1])) {
         StampaAiuto();
         return Concludi(STATO_SUCCESSO);
@@ -124,6 +125,7 @@ int EseguiTabulon(int argc, char** argv) {
     case OPZIONI_ERRATE: return Concludi(STATO_ERRORE);
     case OPZIONI_LETTE: break;
     }
+    ImpostaVirgolaDecimale(opzioni.virgola);
     int quanti = primo < argc ? argc - primo - 1 : 0;
     char** tabelle = argv + (primo < argc ? primo + 1 : argc);
     if (!ControllaArgomentiTabelle(quanti, tabelle) || !OpzioniCompatibili())

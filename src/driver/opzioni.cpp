@@ -29,6 +29,7 @@ const Opzione OPZIONI[] = {
     {"--attestati", &Opzioni::attestati, "[=N]", "attestati nella pagina: i primi N, i premi per classe"},
     // The same with its number; one line in the list says both.
     {"--attestati=", nullptr, "N", nullptr},
+    {"--virgola", &Opzioni::virgola, "", "i voti hanno la virgola decimale (12,5), come da un foglio italiano"},
 };
 
 int ConValore(const Opzione& opzione) { return opzione.interruttore == nullptr; }

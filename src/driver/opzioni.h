@@ -22,6 +22,7 @@ struct Opzioni {
     const char* converti; // --converti=: the text results file to write from the one read
     int attestati;        // --attestati: the certificates, after the tables of the page
     std::int32_t quantiAttestati;  // --attestati=N: for the first N players; 0 for all
+    int virgola;          // --virgola: a comma between two digits of a mark is its decimal point
 };
 
 // The options of the run in hand, read by the layers that act on them.

@@ -40,6 +40,9 @@ struct LineaLetta {
     int accettata;    // no fault on this line
     const Squadra* squadra;      // the team line's record, or the player's team; null before the first
     const Giocatore* giocatore;  // the player line's record; null for other lines or before the first team
+    // What the fields were read from, when it is not `testo`: the line with
+    // its decimal commas made full stops (--virgola). Null for `testo`.
+    const char* testoCampi;
 };
 
 struct Diagnostica {

@@ -8,6 +8,7 @@
 
 namespace {
 int letturaRapida = 1;
+int virgolaDecimale = 0;
 constexpr int CAPACITA_LINEA = 256;
 // The quick path reads LINEA_RAPIDA bytes from a line's start (after a team
 // line's "*"), and a word's 48 from any of them.
@@ -31,6 +32,11 @@ struct StatoLettura {
     int lineaErrata;  // the line in hand drew a fault
     Somme somme;
     char linea[CAPACITA_LINEA];
+    // What a player line's fields are read from: the line, or with
+    // --virgola its copy in `punti` with the decimal commas of its marks made
+    // full stops; the messages still show the line.
+    const char* campi;
+    char punti[CAPACITA_LINEA];
 };
 
 int EBianca(const char* linea) {
@@ -338,8 +344,8 @@ void Esamina(const StatoLettura& stato, TipoLinea tipo, int campi, const Squadra
              const Giocatore* giocatore) {
     Diagnostica* d = stato.diagnostica;
     if (!d->Esamina) return;
-    const LineaLetta linea = {stato.numeroLinea, stato.linea, tipo,    campi,
-                              !stato.lineaErrata, squadra,    giocatore};
+    const LineaLetta linea = {stato.numeroLinea, stato.linea, tipo,      campi,
+                              !stato.lineaErrata, squadra,    giocatore, stato.campi};
     d->Esamina(d, linea);
 }
 
@@ -401,7 +407,7 @@ int ControllaValori(StatoLettura& stato, const Giocatore* giocatore, const Squad
 // same words take the same room.
 void RiscriviTestiScritti(const StatoLettura& stato, Giocatore* giocatore) {
     GiocatoreLetto scritto;
-    LeggiCampiGiocatore(stato.linea, &scritto, COME_SCRITTO);
+    LeggiCampiGiocatore(stato.campi, &scritto, COME_SCRITTO);
     const char* fine = giocatore->classe + std::strlen(giocatore->classe) + 1;
     std::memcpy(giocatore->cognome, scritto.testi, static_cast<std::size_t>(fine - giocatore->cognome));
 }
@@ -413,6 +419,26 @@ void AccettaGiocatore(StatoLettura& stato, Giocatore* giocatore) {
     stato.somme.interpretazione += giocatore->interpretazione;
     stato.somme.qualita += giocatore->qualita;
     stato.somme.comportamento += giocatore->comportamento;
+}
+
+int ECifra(char c) { return c >= '0' && c <= '9'; }
+
+// The line with each comma between two digits of its marks (its third to
+// fifth words) a full stop, in `punti`. 0 when it has none.
+int VirgoleInPunti(const char* linea, char* punti) {
+    std::strcpy(punti, linea);
+    int parola = -1, cambiate = 0;
+    for (char* p = punti; *p; ++p) {
+        if (EUnoSpazio(*p)) continue;
+        ++parola;
+        for (; *p && !EUnoSpazio(*p); ++p)
+            if (*p == ',' && parola >= 2 && parola <= 4 && p > punti && ECifra(p[-1]) && ECifra(p[1])) {
+                *p = '.';
+                cambiate = 1;
+            }
+        if (!*p) break;
+    }
+    return cambiate;
 }
 
 int LeggiLineaGiocatore(StatoLettura& stato) {
@@ -428,8 +454,9 @@ int LeggiLineaGiocatore(StatoLettura& stato) {
     GiocatoreLetto letto;
     letto.numeri = Giocatore{};
     letto.byteTesti = 0;
-    int campi = LeggiCampiGiocatoreRapidi(stato.linea, &letto);
-    if (campi < 0) campi = LeggiCampiGiocatore(stato.linea, &letto, COME_ACCETTATO);
+    stato.campi = virgolaDecimale && VirgoleInPunti(stato.linea, stato.punti) ? stato.punti : stato.linea;
+    int campi = LeggiCampiGiocatoreRapidi(stato.campi, &letto);
+    if (campi < 0) campi = LeggiCampiGiocatore(stato.campi, &letto, COME_ACCETTATO);
     Giocatore* giocatore = NuovoGiocatore(&letto);
     if (!giocatore) return ErroreMemoria(stato);
     giocatore->successivo = datiTorneo.giocatori;
@@ -472,6 +499,7 @@ int ErroreFileVuoto(StatoLettura& stato) {
 // 1 when the reading goes on after the line.
 int LeggiLinea(StatoLettura& stato) {
     stato.lineaErrata = 0;
+    stato.campi = nullptr;
     if (EBianca(stato.linea)) {
         Esamina(stato, LINEA_BIANCA, 0, nullptr, nullptr);
         return 1;
@@ -503,3 +531,6 @@ int LeggiDatiCon(FileTesto* file, Diagnostica* diagnostica) {
 int LeggiDati(FileTesto* file) { return LeggiDatiCon(file, DiagnosticaEsecuzione()); }
 
 void ImpostaLetturaRapida(int attiva) { letturaRapida = attiva; }
+
+void ImpostaVirgolaDecimale(int attiva) { virgolaDecimale = attiva; }
+int VirgolaDecimale() { return virgolaDecimale; }

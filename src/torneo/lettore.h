@@ -37,3 +37,9 @@ inline void CalcolaMedieSquadra(Squadra* squadra, double sommaParziali, double s
 // For tests: 0 reads every line with the field scanner alone, which is what
 // the quick path of the usual lines must give; 1 (the default) takes it.
 void ImpostaLetturaRapida(int attiva);
+
+// 1: a comma between two digits of a mark is its decimal point, as a
+// spreadsheet set to Italian writes it (--virgola); 0, the default: a comma
+// ends the mark, as it always did.
+void ImpostaVirgolaDecimale(int attiva);
+int VirgolaDecimale();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controllo/avvisi_linea.h"
+#include "controllo/caratteri.h"
 #include "controllo/classi.h"
 #include "controllo/non_testo.h"
 #include "controllo/rapporto.h"
@@ -19,7 +20,7 @@ void Raccogli(void* contesto, const TestoDiagnosi& t) {
 
 std::vector<std::string> Avvisi(const char* testo, TipoLinea tipo, int accettata = 1) {
     std::vector<std::string> avvisi;
-    const LineaLetta linea = {7, testo, tipo, 0, accettata, nullptr, nullptr};
+    const LineaLetta linea = {7, testo, tipo, 0, accettata, nullptr, nullptr, nullptr};
     CercaAvvisiLinea(linea, Raccogli, &avvisi);
     return avvisi;
 }
@@ -101,7 +102,7 @@ TEST(AvvisiLinea, TheQuickLookSparesTheLinesTheWalkSpares) {
         }
         if (caso() % 2) testo += "\n";
         const int campi = caso() % 3 ? parole : static_cast<int>(caso() % 10);
-        const LineaLetta linea = {7, testo.c_str(), tipo, campi, 1, nullptr, nullptr};
+        const LineaLetta linea = {7, testo.c_str(), tipo, campi, 1, nullptr, nullptr, nullptr};
         std::vector<std::string> rapida, pianoPiano;
         ImpostaEsameRapido(1);
         CercaAvvisiLinea(linea, Raccogli, &rapida);
@@ -191,5 +192,42 @@ TEST(Classi, CountedAlikeInTheTableAndBeyondIt) {
     for (const Simile& s : simili) trovata |= s.sola == "MAGO NERA" && s.probabile == "MAGO NERO" && s.conta == 2;
     EXPECT_TRUE(trovata);
     LiberaClassi(&elenco);
+}
+}  // namespace
+
+namespace {
+TEST(CaratteriIngannevoli, EachIsFoundAndHasItsPlainForm) {
+    struct Caso {
+        const char* testo;
+        const char* nome;  // null: none at the start
+        const char* semplice;
+    } casi[] = {
+        {"\xE2\x80\x99" "elfo", "un apostrofo tipografico \xE2\x80\x99", "'elfo"},
+        {"\xE2\x80\x9C" "x\xE2\x80\x9D", "una virgoletta tipografica \xE2\x80\x9C", "\"x\""},
+        {"\xC2\xA0" "Luca", "uno spazio non separabile", " Luca"},
+        {"\xE2\x80\xAF" "a", "uno spazio stretto non separabile", " a"},
+        {"\xE3\x80\x80" "a", "uno spazio ideografico", " a"},
+        {"\xE2\x80\x8B" "a", "un carattere invisibile, lo spazio di larghezza zero", "a"},
+        {"\xEF\xBB\xBF" "a", "un carattere invisibile, il segno di ordine dei byte", "a"},
+        {"\x07" "a", "un carattere di controllo", "a"},
+        {"\x7F" "a", "un carattere di controllo", "a"},
+        {"\xC3\xA8" "a", nullptr, "\xC3\xA8" "a"},  // an accented letter is a letter
+        {"\xE2\x82\xAC" "a", nullptr, "\xE2\x82\xAC" "a"},
+        {"\ta", nullptr, "\ta"},
+        {"\x1A" "a", nullptr, "\x1A" "a"},  // Ctrl-Z ends the file before any look
+    };
+    for (const Caso& caso : casi) {
+        CarattereIngannevole controllo;
+        const CarattereIngannevole* c = CarattereIngannevoleIn(caso.testo, &controllo);
+        if (caso.nome) {
+            ASSERT_NE(c, nullptr) << caso.testo;
+            EXPECT_STREQ(c->nome, caso.nome);
+        } else {
+            EXPECT_EQ(c, nullptr) << caso.testo;
+        }
+        char semplice[32];
+        FormaSemplice(caso.testo, semplice);
+        EXPECT_STREQ(semplice, caso.semplice);
+    }
 }
 }  // namespace

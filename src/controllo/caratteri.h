@@ -1,0 +1,27 @@
+// Characters that look like others, or like nothing, and change what the
+// program reads: typographic apostrophes and quotes, spaces that are no
+// spaces to the reader, invisible characters, stray control bytes. A name or
+// a class holding one is another name or class than the one it looks like.
+#pragma once
+
+#include <cstddef>
+
+struct CarattereIngannevole {
+    const char* byte;       // its UTF-8, or the byte itself for a control
+    std::size_t lunghezza;  // of `byte`; 1 for a control byte
+    const char* nome;       // what the message calls it
+    const char* semplice;   // the plain form it stands for: "" for none
+};
+
+// The character starting at p, when it is one of them; null otherwise.
+// A control byte is described in `controllo`, which the result then points
+// to; its message adds the byte's value.
+const CarattereIngannevole* CarattereIngannevoleIn(const char* p, CarattereIngannevole* controllo);
+
+// 1 when the byte may start one of them: the quick test of a line.
+int ForseIngannevole(unsigned char c);
+
+// Copies `testo` with each of them turned into its plain form (an invisible
+// one dropped): the form in which names and classes are compared for likeness.
+// `uscita` holds at least as many bytes as `testo` and its terminator.
+void FormaSemplice(const char* testo, char* uscita);
