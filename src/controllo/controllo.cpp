@@ -202,18 +202,6 @@ void AvvisoClasse(void* contesto, const VoceClasse& sola, const VoceClasse& prob
     AggiungiDifferito(static_cast<Controllo*>(contesto), sola.linea, t);
 }
 
-void ErroreNonTesto(Controllo* c, const char* nome, const char* aspetto) {
-    TestoDiagnosi t{};
-    AggiungiTesto(&t, "Errore: il file '");
-    AggiungiTesto(&t, nome);
-    AggiungiTesto(&t, "' non e' un file di testo: ");
-    AggiungiTesto(&t, aspetto);
-    AggiungiTesto(&t, ".\nSalvate i risultati come testo semplice: nel programma con cui li avete "
-                      "scritti scegliete\n\"Salva con nome\" e il tipo \"Testo\" (.txt), codifica UTF-8, "
-                      "poi controllate quel file.\n");
-    Aggiungi(c, DIAGNOSI_ERRORE, 0, 0, t);
-}
-
 // Lines enough with a decimal comma to tell the whole file was written so.
 constexpr long LINEE_CON_VIRGOLA = 3;
 
@@ -275,12 +263,13 @@ int EseguiControlloContando(const char* nome, ConteggiReport* conteggi) {
     }
     static Controllo controllo;
     controllo = Controllo{};
-    const char* aspetto = DescriviNonTesto(file.blocco, file.riempiti);
+    TestoDiagnosi nonRisultati{};
     if (ECartellaDiLavoro(file.blocco, file.riempiti)) {
         ChiudiFileTesto(&file);
         LeggiCartella(&controllo, nome);
-    } else if (aspetto) {
-        ErroreNonTesto(&controllo, nome, aspetto);
+    } else if (ComponiErroreNonRisultati(&nonRisultati, nome, file.blocco + file.posizione,
+                                         file.riempiti - file.posizione)) {
+        Aggiungi(&controllo, DIAGNOSI_ERRORE, 0, 0, nonRisultati);
         ChiudiFileTesto(&file);
     } else {
         Leggi(&controllo, &file);

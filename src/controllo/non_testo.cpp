@@ -37,3 +37,50 @@ const char* DescriviNonTesto(const unsigned char* inizio, std::size_t quanti) {
     if (controlli >= 4 && controlli * 20 > quanti) return BINARIO;
     return nullptr;
 }
+
+namespace {
+int ComincaCon(const unsigned char* p, const unsigned char* fine, const char* parola) {
+    for (; *parola; ++p, ++parola) {
+        if (p == fine) return 0;
+        const unsigned char c = *p >= 'A' && *p <= 'Z' ? static_cast<unsigned char>(*p - 'A' + 'a') : *p;
+        if (c != static_cast<unsigned char>(*parola)) return 0;
+    }
+    return 1;
+}
+}  // namespace
+
+const char* DescriviPagina(const unsigned char* inizio, std::size_t quanti) {
+    const unsigned char* p = inizio;
+    const unsigned char* fine = inizio + quanti;
+    if (quanti >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) p += 3;
+    while (p < fine && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
+    static const char* const PAGINE[] = {"<!doctype html", "<html", "<head", "<body", "<table", "<meta"};
+    for (const char* inizioPagina : PAGINE)
+        if (ComincaCon(p, fine, inizioPagina)) return "sembra una pagina web (HTML), come quelle che scrive --formato=html";
+    if (ComincaCon(p, fine, "<?xml") || ComincaCon(p, fine, "<svg")) return "sembra un documento XML";
+    return nullptr;
+}
+
+int ComponiErroreNonRisultati(TestoDiagnosi* t, const char* nome, const unsigned char* inizio,
+                              std::size_t quanti) {
+    const char* aspetto = DescriviNonTesto(inizio, quanti);
+    if (aspetto) {
+        AggiungiTesto(t, "Errore: il file '");
+        AggiungiTesto(t, nome);
+        AggiungiTesto(t, "' non e' un file di testo: ");
+        AggiungiTesto(t, aspetto);
+        AggiungiTesto(t, ".\nSalvate i risultati come testo semplice: nel programma con cui li avete "
+                         "scritti scegliete\n\"Salva con nome\" e il tipo \"Testo\" (.txt), codifica UTF-8, "
+                         "poi controllate quel file.\n");
+        return 1;
+    }
+    aspetto = DescriviPagina(inizio, quanti);
+    if (!aspetto) return 0;
+    AggiungiTesto(t, "Errore: il file '");
+    AggiungiTesto(t, nome);
+    AggiungiTesto(t, "' non e' un file dei risultati: ");
+    AggiungiTesto(t, aspetto);
+    AggiungiTesto(t, ".\nIl file dei risultati e' il file di testo con le squadre e i giocatori: aprite "
+                     "quello\n(il sistema puo' nascondere l'estensione dei nomi, come .txt o .html).\n");
+    return 1;
+}

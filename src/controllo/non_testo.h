@@ -6,5 +6,17 @@
 
 #include <cstddef>
 
+#include "torneo/diagnosi.h"
+
 // What the file looks like, as a phrase for the message; null for text.
 const char* DescriviNonTesto(const unsigned char* inizio, std::size_t quanti);
+
+// What the file looks like when it is a web page or an XML document (a page
+// this program wrote, opened by mistake where the system hides extensions);
+// null otherwise.
+const char* DescriviPagina(const unsigned char* inizio, std::size_t quanti);
+
+// The one message for such a file, in the normal run and in the check alike.
+// 0 when the file looks like a results file.
+int ComponiErroreNonRisultati(TestoDiagnosi* t, const char* nome, const unsigned char* inizio,
+                              std::size_t quanti);

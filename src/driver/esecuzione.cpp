@@ -5,6 +5,7 @@
 #include "circuito/circuito.h"
 #include "circuito/controllo.h"
 #include "controllo/controllo.h"
+#include "controllo/non_testo.h"
 #include "driver/aiuto.h"
 #include "driver/messaggi_console.h"
 #include "driver/opzioni.h"
@@ -53,11 +54,21 @@ int LeggiTorneo(const char* nome) {
         return 0;
     }
     int letto;
+    TestoDiagnosi nonRisultati{};
     // A workbook is told by its first bytes, before any line is read as text.
     if (ECartellaDiLavoro(file.blocco, file.riempiti)) {
         ChiudiFileTesto(&file);
         ConteggiCartella conteggi;
         letto = LeggiCartellaRisultati(nome, DiagnosticaEsecuzione(), &conteggi);
+    } else if (ComponiErroreNonRisultati(&nonRisultati, nome, file.blocco + file.posizione,
+                                         file.riempiti - file.posizione)) {
+        // A document, data or a web page opened by mistake: one message, not
+        // the first line's fault followed by what the file holds.
+        ChiudiFileTesto(&file);
+        Messaggio messaggio = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_RISULTATI);
+        AggiungiPezzoBlocco(&messaggio, nonRisultati.testo, nonRisultati.lunghezza);
+        Riferisci(messaggio);
+        letto = 0;
     } else {
         letto = LeggiDati(&file);
         ChiudiFileTesto(&file);
