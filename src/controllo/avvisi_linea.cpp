@@ -254,13 +254,32 @@ void AvvisoCarattere(Esame* e, const CarattereIngannevole& c, const char* parola
     Avvisa(e, &t);
 }
 
+// Whether any byte of the text may start a character that looks like
+// another: eight bytes at a time, where a line of plain letters and digits
+// shows none, a byte at a time where one is above 127 or below 32.
+int ForseHaIngannevoli(const char* testo) {
+    const std::size_t n = std::strlen(testo);
+    constexpr std::uint64_t ALTI = 0x8080808080808080ull, TRENTADUE = 0x2020202020202020ull;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, testo + i, 8);
+        if (((w | ((w - TRENTADUE) & ~w)) & ALTI) == 0) continue;
+        for (std::size_t k = i; k < i + 8; ++k)
+            if (ForseIngannevole(static_cast<unsigned char>(testo[k]))) return 1;
+    }
+    for (; i < n; ++i)
+        if (ForseIngannevole(static_cast<unsigned char>(testo[i]))) return 1;
+    return 0;
+}
+
 // A warning for the first such character of every word that has one.
 void CercaCaratteri(Esame* e, int squadra) {
     const char* testo = e->linea->testo + squadra;
-    const char* p = testo;
-    while (*p && !ForseIngannevole(static_cast<unsigned char>(*p))) ++p;
-    if (!*p) return;
+    if (!ForseHaIngannevoli(testo)) return;
+    e->trovati |= AVVISI_INGANNEVOLI;
     int campo = 0;
+    const char* p;
     for (p = SaltaSpazi(testo); *p; p = SaltaSpazi(p), ++campo) {
         const char* parola = p;
         const CarattereIngannevole* trovato = nullptr;

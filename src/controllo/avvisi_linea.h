@@ -7,7 +7,10 @@
 #include "torneo/diagnosi.h"
 
 // What the warnings about a line found, beyond their texts.
-enum { AVVISI_VIRGOLA = 1 };  // a mark written with a decimal comma
+enum {
+    AVVISI_VIRGOLA = 1,      // a mark written with a decimal comma
+    AVVISI_INGANNEVOLI = 2,  // a byte that may start a character looking like another
+};
 
 // Calls `avvisa` with the whole text of every warning about the line, and
 // returns the AVVISI_* of what it found.

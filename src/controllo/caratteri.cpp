@@ -39,10 +39,6 @@ int ControlloSperduto(unsigned char c) {
 
 }  // namespace
 
-int ForseIngannevole(unsigned char c) {
-    return c == 0xC2 || c == 0xE2 || c == 0xE3 || c == 0xEF || ControlloSperduto(c);
-}
-
 const CarattereIngannevole* CarattereIngannevoleIn(const char* p, CarattereIngannevole* controllo) {
     const unsigned char c = static_cast<unsigned char>(*p);
     if (ControlloSperduto(c)) {

@@ -18,8 +18,25 @@ struct CarattereIngannevole {
 // to; its message adds the byte's value.
 const CarattereIngannevole* CarattereIngannevoleIn(const char* p, CarattereIngannevole* controllo);
 
-// 1 when the byte may start one of them: the quick test of a line.
-int ForseIngannevole(unsigned char c);
+namespace caratteri_dettaglio {
+constexpr bool Forse(unsigned c) {
+    return c == 0xC2 || c == 0xE2 || c == 0xE3 || c == 0xEF || c == 127 ||
+           (c > 0 && c < 32 && !(c >= '\t' && c <= '\r') && c != 26);
+}
+struct Tabella {
+    bool forse[256];
+};
+constexpr Tabella FaiTabella() {
+    Tabella t{};
+    for (unsigned c = 0; c < 256; ++c) t.forse[c] = Forse(c);
+    return t;
+}
+inline constexpr Tabella FORSE = FaiTabella();
+}  // namespace caratteri_dettaglio
+
+// 1 when the byte may start one of them: the quick test of every byte of a
+// line and of a name, a look in a table.
+inline int ForseIngannevole(unsigned char c) { return caratteri_dettaglio::FORSE.forse[c]; }
 
 // Copies `testo` with each of them turned into its plain form (an invisible
 // one dropped): the form in which names and classes are compared for likeness.

@@ -128,9 +128,10 @@ void AvvisoSquadraDoppia(void* contesto, const VoceNome& prima, const VoceNome& 
     AggiungiDifferito(static_cast<Controllo*>(contesto), doppia.linea, t);
 }
 
-void RegistraNome(Controllo* c, const LineaLetta& linea) {
+void RegistraNome(Controllo* c, const LineaLetta& linea, int ingannevoli) {
     VoceNome nome{};
     nome.linea = linea.numero;
+    nome.ingannevoli = ingannevoli;
     ElencoNomi* elenco;
     if (linea.tipo == LINEA_GIOCATORE) {
         if (!linea.giocatore || linea.campi < 2) return;
@@ -156,9 +157,12 @@ void Esamina(Diagnostica* d, const LineaLetta& linea) {
     else ++c->conteggi.giocatori;
     // Where a long line was cut into pieces its words are cut too: what
     // looks wrong in the rest is the cut, told once already.
-    if (!c->seguito && (CercaAvvisiLinea(linea, AggiungiAvvisoLinea, c) & AVVISI_VIRGOLA)) ++c->lineeConVirgola;
+    // The words of a line cut into pieces may still hold such characters.
+    int trovati = c->seguito ? AVVISI_INGANNEVOLI : 0;
+    if (!c->seguito) trovati = CercaAvvisiLinea(linea, AggiungiAvvisoLinea, c);
+    if (trovati & AVVISI_VIRGOLA) ++c->lineeConVirgola;
     if (linea.tipo == LINEA_GIOCATORE && !linea.squadra) return;
-    RegistraNome(c, linea);
+    RegistraNome(c, linea, trovati & AVVISI_INGANNEVOLI);
     if (linea.tipo == LINEA_GIOCATORE && linea.campi >= 6 &&
         !RegistraClasse(&c->classi, linea.giocatore->classe, linea.numero))
         SegnaMemoriaEsaurita(c);

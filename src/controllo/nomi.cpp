@@ -31,13 +31,21 @@ unsigned char ProssimoPiegato(const char** p) {
     }
 }
 
-std::uint64_t Impronta(const char* primo, const char* secondo) {
-    std::uint64_t h = 0xCBF29CE484222325ull;
-    for (unsigned char c; (c = ProssimoPiegato(&primo)) != 0;) h = Mescola(h, c);
-    h = Mescola(h, 0);
-    if (secondo)
-        for (unsigned char c; (c = ProssimoPiegato(&secondo)) != 0;) h = Mescola(h, c);
+std::uint64_t MescolaPiegati(std::uint64_t h, const char* p) {
+    for (unsigned char c; (c = ProssimoPiegato(&p)) != 0;) h = Mescola(h, c);
     return h;
+}
+
+// Most names hold none of the characters that look like others.
+std::uint64_t MescolaSemplici(std::uint64_t h, const char* p) {
+    for (; *p; ++p) h = Mescola(h, PiegaLettera(static_cast<unsigned char>(*p)));
+    return h;
+}
+
+std::uint64_t Impronta(const VoceNome& nome) {
+    std::uint64_t (*mescola)(std::uint64_t, const char*) = nome.ingannevoli ? MescolaPiegati : MescolaSemplici;
+    std::uint64_t h = Mescola(mescola(0xCBF29CE484222325ull, nome.primo), 0);
+    return nome.secondo ? mescola(h, nome.secondo) : h;
 }
 
 int TestiUguali(const char* a, const char* b) {
@@ -96,7 +104,7 @@ int AggiungiNome(ElencoNomi* elenco, const VoceNome& nome) {
     }
     VoceNome& voce = elenco->voci[elenco->quante++];
     voce = nome;
-    voce.impronta = Impronta(nome.primo, nome.secondo);
+    voce.impronta = Impronta(nome);
     return 1;
 }
 

@@ -15,6 +15,9 @@ struct VoceNome {
     const char* primo;    // surname, or the team's name
     const char* secondo;  // first name; null for a team
     const void* gruppo;   // the player's team
+    // Its line may hold a character that looks like another (a typographic
+    // apostrophe, a non-breaking space): compared in plain forms.
+    int ingannevoli;
 };
 
 struct ElencoNomi {
