@@ -34,6 +34,9 @@ enum CodiceColonnaStatistiche {
     COLONNA_QUOTA,            // their share of all the players
 };
 
+// The column of what decided each place (--spareggi), which is no field.
+constexpr int COLONNA_SPAREGGIO = 120;
+
 // Table types.
 enum TipoTabella {
     TIPO_GIOCATORI = 0,

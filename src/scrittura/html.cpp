@@ -6,6 +6,9 @@
 // No file, font or script is asked for from anywhere.
 #include <cstring>
 
+#include "ordinamento/campi.h"
+#include "ordinamento/legenda.h"
+#include "piattaforma/numeri.h"
 #include "scrittura/grafici_pagina.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/numeri_cella.h"
@@ -15,36 +18,49 @@
 
 namespace {
 const char* const STILE =
-    "body{font-family:\"DejaVu Sans\",Verdana,Arial,sans-serif;font-size:1.5rem;"
-    "line-height:1.35;margin:1.5rem 2rem;color:#111;background:#fff}\n"
-    "h1{font-size:2.4rem;margin:0 0 1rem}\n"
-    "h2{font-size:2rem;margin:2.5rem 0 .4rem;color:#1f3a5f}\n"
+    "body{font-family:\"DejaVu Sans\",Verdana,Arial,sans-serif;"
+    "font-size:clamp(16px,1.45vw,30px);line-height:1.35;margin:1.5rem 2rem;color:#111;"
+    "background:#fff}\n"
+    "h1{font-size:2.2em;margin:0 0 1rem}\n"
+    "h2{font-size:1.7em;margin:2.5rem 0 .4rem;color:#1f3a5f}\n"
     "p{margin:.2rem 0}\n"
-    "table{border-collapse:collapse;margin:.8rem 0 1.5rem}\n"
-    "th,td{padding:.3em .7em;text-align:left;vertical-align:top;overflow-wrap:break-word}\n"
+    "table{border-collapse:collapse;margin:.8rem 0 .6rem;max-width:100%}\n"
+    "th,td{padding:.3em .6em;text-align:left;vertical-align:top;overflow-wrap:anywhere}\n"
     "thead th{background:#1f3a5f;color:#fff;position:sticky;top:0}\n"
+    "thead tr.nome-tabella{display:none}\n"
     "tbody tr:nth-child(even){background:#e6edf6}\n"
-    ".n{text-align:right;white-space:nowrap;font-variant-numeric:tabular-nums}\n"
+    ".n{text-align:right;white-space:nowrap;font-variant-numeric:tabular-nums;"
+    "overflow-wrap:normal}\n"
     "tr.totale td{font-weight:bold;border-top:2px solid #1f3a5f}\n"
     "p.messaggio{font-weight:bold;color:#a00}\n"
+    "p.legenda{font-size:.75em;color:#333;margin:.3rem 0 1.5rem;max-width:60em}\n"
+    "p.legenda span{white-space:nowrap;margin-right:1.2em}\n"
+    "p.legenda dfn{font-style:normal;font-weight:bold;margin-right:.35em}\n"
+    "section.larga{font-size:.85em}\n"
+    "section.larghissima{font-size:.7em}\n"
     "footer{margin-top:3rem;font-size:1rem;color:#555}\n"
-    "@page{size:A4 portrait;margin:12mm}\n"
-    "@page orizzontale{size:A4 landscape;margin:10mm}\n"
+    "@page{size:A4 portrait;margin:12mm 12mm 16mm;"
+    "@bottom-center{content:\"Pagina \" counter(page) \" di \" counter(pages);"
+    "font-family:\"DejaVu Sans\",sans-serif;font-size:9pt}}\n"
+    "@page orizzontale{size:A4 landscape;margin:10mm 10mm 14mm}\n"
     "@media print{\n"
-    "body{font-size:10pt;margin:0}\n"
+    "body{font-size:9pt;margin:0}\n"
     "h1{font-size:16pt}\n"
     "h2{font-size:14pt;margin-top:0}\n"
     "section+section{break-before:page}\n"
     "section.larga{page:orizzontale;font-size:8.5pt}\n"
     "section.larghissima{page:orizzontale;font-size:6.5pt}\n"
-    "table{width:100%}\n"
-    "th,td{overflow-wrap:anywhere}\n"
+    "table{width:100%;max-width:none}\n"
+    "th,td{overflow-wrap:break-word;padding:.2em .4em}\n"
     "thead{display:table-header-group}\n"
     "thead th{position:static;background:none;color:#000;border-bottom:1.5pt solid #000}\n"
+    "thead tr.nome-tabella{display:table-row}\n"
+    "thead tr.nome-tabella th{border-bottom:none;font-size:1.1em;padding-left:0}\n"
     "tbody tr:nth-child(even){background:#eee;print-color-adjust:exact;"
     "-webkit-print-color-adjust:exact}\n"
     "tr{break-inside:avoid}\n"
-    "footer{font-size:8pt}\n"
+    "p.legenda{font-size:8pt;break-inside:avoid;break-before:avoid;max-width:none}\n"
+    "footer{font-size:8pt;margin-top:1.5rem;break-before:avoid;break-inside:avoid}\n"
     "}\n";
 
 // A certificate is a landscape A4 page of its own, framed, its texts centred
@@ -90,7 +106,14 @@ constexpr int MAX_INTESTAZIONI = 64;
 constexpr std::size_t CAPACITA_INTESTAZIONI = 1 << 12;
 char intestazioni[CAPACITA_INTESTAZIONI];
 std::size_t fineIntestazione[MAX_INTESTAZIONI];
+int campiIntestazione[MAX_INTESTAZIONI];  // what each column is, for the legend
 int colonneIntestazione = 0;
+
+// The table's name, escaped, for the row over its header that every printed
+// page repeats: its title, or else what it was asked for by.
+constexpr std::size_t CAPACITA_NOME = 1 << 10;
+char nomeTabella[CAPACITA_NOME];
+std::size_t occupatiNome = 0;
 
 enum Stato { FUORI, PRIMA_DELLA_TABELLA, SEZIONE, INTESTAZIONE_IN_ATTESA, TABELLA };
 Stato stato = FUORI;
@@ -168,10 +191,15 @@ void ScriviAttesa() {
     occupatiAttesa = 0;
 }
 
+// A table's section stays open after it, so that the lines after the last
+// table (the credits) print on its page, upright or landscape as it is.
+int sezioneAperta = 0;
+
 void ChiudiPiede() {
-    if (!piede) return;
-    Scrivi(USCITA, "</footer>\n");
+    if (piede) Scrivi(USCITA, "</footer>\n");
     piede = 0;
+    if (sezioneAperta) Scrivi(USCITA, "</section>\n");
+    sezioneAperta = 0;
 }
 
 // A line of text in its element; held back while the table's page is not known.
@@ -197,14 +225,28 @@ void TrattieniIntestazione(const Cella* celle, int quante) {
     Destinazione d{intestazioni, CAPACITA_INTESTAZIONI, &occupati, 0};
     for (int c = 0; c < quante && c < MAX_INTESTAZIONI; ++c) {
         ConvertiInUtf8(celle[c].testo, EmettiEscape, &d);
+        campiIntestazione[colonneIntestazione] = celle[c].campo;
         fineIntestazione[colonneIntestazione++] = occupati;
     }
     stato = INTESTAZIONE_IN_ATTESA;
 }
 
 // The held header row, its numeric columns as the first row (if any) has them.
+void ScriviNomeTabella() {
+    if (occupatiNome == 0 || colonneIntestazione == 0) return;
+    char colonne[NUMERI_BUFFER];
+    FormattaIntero(colonne, colonneIntestazione);
+    Scrivi(USCITA, "<tr class=\"nome-tabella\"><th colspan=\"");
+    Scrivi(USCITA, colonne);
+    Scrivi(USCITA, "\">");
+    ScriviBlocco(USCITA, nomeTabella, occupatiNome);
+    Scrivi(USCITA, "</th></tr>\n");
+}
+
 void ScriviIntestazione(const Cella* prima, int quante) {
-    Scrivi(USCITA, "<table>\n<thead><tr>");
+    Scrivi(USCITA, "<table>\n<thead>");
+    ScriviNomeTabella();
+    Scrivi(USCITA, "<tr>");
     std::size_t inizio = 0;
     for (int c = 0; c < colonneIntestazione; ++c) {
         int numero = prima && c < quante && prima[c].tipo != CELLA_TESTO;
@@ -217,9 +259,46 @@ void ScriviIntestazione(const Cella* prima, int quante) {
     stato = TABELLA;
 }
 
+// Under the table, what its column codes mean; for the tie-break column,
+// what its texts mean.
+void ScriviVoceLegenda(const char* codice, std::size_t lunghezza, const char* spiegazione) {
+    Scrivi(USCITA, "<span><dfn>");
+    ScriviBlocco(USCITA, codice, lunghezza);
+    Scrivi(USCITA, "</dfn>");
+    ScriviEscape(spiegazione);
+    Scrivi(USCITA, "</span>");
+}
+
+void ScriviLegenda() {
+    int tipo = ContenutoTabella();
+    int scritte = 0, spareggio = 0;
+    std::size_t inizio = 0;
+    for (int c = 0; c < colonneIntestazione; inizio = fineIntestazione[c], ++c) {
+        const char* spiegazione = SpiegazioneColonna(campiIntestazione[c], tipo);
+        int ripetuta = 0;
+        for (int prima = 0; prima < c; ++prima) ripetuta |= campiIntestazione[prima] == campiIntestazione[c];
+        if (!spiegazione || ripetuta || fineIntestazione[c] == inizio) continue;
+        Scrivi(USCITA, scritte++ ? "\n" : "<p class=\"legenda\">");
+        ScriviVoceLegenda(intestazioni + inizio, fineIntestazione[c] - inizio, spiegazione);
+        spareggio |= campiIntestazione[c] == COLONNA_SPAREGGIO;
+    }
+    if (scritte) Scrivi(USCITA, "</p>\n");
+    if (!spareggio) return;
+    Scrivi(USCITA, "<p class=\"legenda\">Spareggio:");
+    for (const char* const* voce = SpiegazioniSpareggio(tipo); *voce; ++voce) {
+        Scrivi(USCITA, "\n<span>");
+        ScriviEscape(*voce);
+        Scrivi(USCITA, "</span>");
+    }
+    Scrivi(USCITA, "</p>\n");
+}
+
 void ChiudiTabella() {
     if (stato == INTESTAZIONE_IN_ATTESA) ScriviIntestazione(nullptr, 0);
-    if (stato == TABELLA) Scrivi(USCITA, "</tbody>\n</table>\n");
+    if (stato == TABELLA) {
+        Scrivi(USCITA, "</tbody>\n</table>\n");
+        ScriviLegenda();
+    }
     stato = SEZIONE;
 }
 
@@ -308,6 +387,13 @@ void ScriviRigaTabella(TipoRiga tipo, const Cella* celle, int quante) {
     Scrivi(USCITA, CHIUDI_RIGA);
 }
 
+void RicordaNome(const char* testo) {
+    occupatiNome = 0;
+    Destinazione d{nomeTabella, CAPACITA_NOME, &occupatiNome, 0};
+    ConvertiInUtf8(testo, EmettiEscape, &d);
+    if (d.traboccato) occupatiNome = 0;
+}
+
 void ScriviTestoDellaRiga(TipoRiga tipo, const char* testo) {
     if (stato == FUORI) {
         ScriviAttesa();
@@ -321,7 +407,10 @@ void ScriviTestoDellaRiga(TipoRiga tipo, const char* testo) {
     // Text after the rows of a table stands under it.
     if (stato == INTESTAZIONE_IN_ATTESA || stato == TABELLA) ChiudiTabella();
     switch (tipo) {
-    case RIGA_TITOLO: ScriviParagrafo("<h2>", testo, "</h2>\n"); break;
+    case RIGA_TITOLO:
+        RicordaNome(testo);
+        ScriviParagrafo("<h2>", testo, "</h2>\n");
+        break;
     case RIGA_MESSAGGIO: ScriviParagrafo("<p class=\"messaggio\">", testo, "</p>\n"); break;
     default: ScriviParagrafo("<p>", testo, "</p>\n");
     }
@@ -356,6 +445,7 @@ void Riga(TipoRiga tipo, const Cella* celle, int quante) {
 int Apri(const DestinazioneScrittura& destinazione, FileUscita*) {
     stato = FUORI;
     piede = 0;
+    sezioneAperta = 0;
     occupatiAttesa = 0;
     colonneIntestazione = 0;
     grafici = destinazione.grafici;
@@ -386,8 +476,9 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita*) {
     return 1;
 }
 
-void Inizia(const char*) {
+void Inizia(const char* nome) {
     ChiudiPiede();
+    RicordaNome(nome);
     stato = PRIMA_DELLA_TABELLA;
     IniziaRaccolta(&raccolta);
 }
@@ -395,8 +486,8 @@ void Inizia(const char*) {
 void Finisci() {
     if (stato == PRIMA_DELLA_TABELLA) ApriSezione(0);
     ChiudiTabella();
-    if (grafici) ScriviGraficiNellaPagina(&raccolta, &graficiScritti);
-    Scrivi(USCITA, "</section>\n");
+    if (grafici) ScriviGraficiNellaPagina(&raccolta, &graficiScritti, nomeTabella, occupatiNome);
+    sezioneAperta = 1;
     stato = FUORI;
 }
 

@@ -31,7 +31,7 @@ void StampaIntestazione(const RichiestaTabella* richiesta, const ElencoColonne* 
                             ? CellaIntestazione("", 0)
                             : CellaIntestazione(DefinizioneDi(codice).intestazione, codice);
     }
-    if (richiesta->colonnaSpareggi) celle[quante++] = CellaTesto("Spareggio");
+    if (richiesta->colonnaSpareggi) celle[quante++] = CellaIntestazione("Spareggio", COLONNA_SPAREGGIO);
     ScriviRiga(RIGA_INTESTAZIONE, celle, quante);
 }
 
