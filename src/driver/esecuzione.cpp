@@ -48,6 +48,19 @@ int Concludi(int stato) {
     return MessaggiPersi() ? STATO_ERRORE : stato;
 }
 
+// A first argument that begins with "--" and names no file is most likely an
+// option mistyped: the open error, then the option meant. 0 in that case.
+int FileOpzioneApribile(const char* nome) {
+    if (std::strncmp(nome, "--", 2) != 0) return 1;
+    static FileTesto file;
+    if (ApriFileRisultati(&file, nome)) {
+        ChiudiFileTesto(&file);
+        return 1;
+    }
+    SuggerisciOpzione(nome);
+    return 0;
+}
+
 int LeggiTorneo(const char* nome) {
     static FileTesto file;
     if (!ApriFileRisultati(&file, nome)) {
@@ -137,6 +150,8 @@ int EseguiTabulon(int argc, char** argv) {
     case OPZIONI_LETTE: break;
     }
     ImpostaVirgolaDecimale(opzioni.virgola);
+    const int dopoFineOpzioni = primo > 1 && std::strcmp(argv[primo - 1], "--") == 0;
+    if (primo < argc && !dopoFineOpzioni && !FileOpzioneApribile(argv[primo])) return Concludi(STATO_ERRORE);
     int quanti = primo < argc ? argc - primo - 1 : 0;
     char** tabelle = argv + (primo < argc ? primo + 1 : argc);
     if (!ControllaArgomentiTabelle(quanti, tabelle) || !OpzioniCompatibili())

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "controllo/classi.h"
 #include "piattaforma/uscita.h"
+#include "torneo/testo.h"
 
 Opzioni opzioni;
 
@@ -69,10 +71,14 @@ void ErroreSuArgomento(const char* prima, const char* argomento, const char* dop
     Scrivi(ERRORI, dopo);
 }
 
+int formatoDato = 0;  // --formato= was given
+
+// Format names are read in any case: --formato=XLSX.
 int LeggiFormato(const char* valore) {
     for (int f = 0; f < static_cast<int>(sizeof FORMATI / sizeof FORMATI[0]); ++f)
-        if (std::strcmp(valore, FORMATI[f]) == 0) {
+        if (ConfrontaSenzaMaiuscole(valore, FORMATI[f]) == 0) {
             opzioni.formato = f;
+            formatoDato = 1;
             return 1;
         }
     ErroreSuArgomento("Errore: il formato '", valore,
@@ -132,10 +138,50 @@ const Opzione* OpzioneFuoriPosto(const char* argomento) {
     }
     return nullptr;
 }
+struct Estensione {
+    const char* testo;
+    int formato;
+};
+
+const Estensione ESTENSIONI[] = {
+    {".xlsx", FORMATO_XLSX}, {".csv", FORMATO_CSV}, {".html", FORMATO_HTML}, {".htm", FORMATO_HTML}};
+
+// The format the extension of the output file's name says, in any case; -1
+// for any other name, which leaves the format as it is.
+int FormatoDellEstensione(const char* nome) {
+    const std::size_t lunghezza = std::strlen(nome);
+    for (const Estensione& estensione : ESTENSIONI) {
+        const std::size_t n = std::strlen(estensione.testo);
+        if (lunghezza > n && ConfrontaSenzaMaiuscole(nome + lunghezza - n, estensione.testo) == 0)
+            return estensione.formato;
+    }
+    return -1;
+}
+
+// Without --formato the output file's extension chooses the format: a
+// workbook named .xlsx holding text would open in no spreadsheet. An explicit
+// --formato that says otherwise is one of the two mistyped.
+int FormatoDaUscita() {
+    if (!opzioni.uscita) return 1;
+    const int formato = FormatoDellEstensione(opzioni.uscita);
+    if (formato < 0) return 1;
+    if (!formatoDato) {
+        opzioni.formato = formato;
+        return 1;
+    }
+    if (formato == opzioni.formato) return 1;
+    Scrivi(ERRORI, "Errore: --formato=");
+    Scrivi(ERRORI, FORMATI[opzioni.formato]);
+    Scrivi(ERRORI, " e il nome del file '");
+    Scrivi(ERRORI, opzioni.uscita);
+    Scrivi(ERRORI, "' dicono due formati diversi: togliere --formato, o cambiare l'estensione del file.\n");
+    return 0;
+}
 }  // namespace
 
 EsitoOpzioni LeggiOpzioni(int argc, char** argv, int* primoArgomento) {
     opzioni = Opzioni{};
+    formatoDato = 0;
     int i = 1;
     for (; i < argc; ++i) {
         const char* argomento = argv[i];
@@ -149,6 +195,7 @@ EsitoOpzioni LeggiOpzioni(int argc, char** argv, int* primoArgomento) {
         if (!opzione) break;
         if (!ApplicaOpzione(opzione, argomento)) return OPZIONI_ERRATE;
     }
+    if (!FormatoDaUscita()) return OPZIONI_ERRATE;
     // A template may be written empty, with no results file to fill it.
     if (i >= argc && opzioni.modello) {
         *primoArgomento = argc;
@@ -196,6 +243,36 @@ int OpzioniCompatibili() {
         return 0;
     }
     return 1;
+}
+
+void SuggerisciOpzione(const char* argomento) {
+    char nome[64];
+    std::size_t n = 0;
+    for (; argomento[n] && argomento[n] != '=' && n + 1 < sizeof nome; ++n) nome[n] = argomento[n];
+    nome[n] = '\0';
+    const char* migliore = nullptr;
+    std::size_t lunghezzaMigliore = 0;
+    int distanzaMigliore = 0;
+    auto Confronta = [&](const char* opzione, std::size_t lunghezza) {
+        char senzaUguale[64];
+        std::memcpy(senzaUguale, opzione, lunghezza);
+        senzaUguale[lunghezza] = '\0';
+        const int d = DistanzaModifiche(nome, senzaUguale, 60);
+        if (!migliore || d < distanzaMigliore) {
+            migliore = opzione;
+            lunghezzaMigliore = lunghezza;
+            distanzaMigliore = d;
+        }
+    };
+    for (const Opzione& opzione : OPZIONI) {
+        const std::size_t lunghezza = std::strlen(opzione.nome) - (ConValore(opzione) ? 1 : 0);
+        if (opzione.aiuto && lunghezza < 64) Confronta(opzione.nome, lunghezza);
+    }
+    Confronta("--help", 6);
+    Confronta("--version", 9);
+    Scrivi(ERRORI, "forse intendevi ");
+    ScriviBlocco(ERRORI, migliore, lunghezzaMigliore);
+    Scrivi(ERRORI, "?\n");
 }
 
 namespace {

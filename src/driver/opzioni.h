@@ -51,3 +51,7 @@ int OpzioniCompatibili();
 
 // The list of the options, printed by --help after the usage screen.
 void StampaElencoOpzioni();
+
+// After the open error of a results file whose name begins with "--": the
+// option it most likely mistypes, as "forse intendevi --controlla?".
+void SuggerisciOpzione(const char* argomento);
