@@ -4,6 +4,8 @@
 
 #include "circuito/circuito.h"
 #include "circuito/controllo.h"
+#include "confronto/cambiamenti.h"
+#include "confronto/precedente.h"
 #include "controllo/controllo.h"
 #include "controllo/non_testo.h"
 #include "driver/aiuto.h"
@@ -98,6 +100,47 @@ void ErroreScritturaRisultati(const char* prima, const char* argomento, const ch
     Scrivi(ERRORI, dopo);
 }
 
+// With an earlier file beside it, a results file's messages come under its
+// name, so that a fault says which of the two holds it.
+struct FileNominato {
+    SinkMessaggi sotto;
+    const char* intestazione;
+    const char* nome;
+    int detto;
+};
+
+void RiceviNominato(void* contesto, const Messaggio& messaggio) {
+    auto* file = static_cast<FileNominato*>(contesto);
+    if (!file->detto && messaggio.origine == ORIGINE_RISULTATI) {
+        file->detto = 1;
+        Messaggio titolo = NuovoMessaggio(messaggio.gravita, ORIGINE_RISULTATI);
+        AggiungiPezzo(&titolo, file->intestazione);
+        AggiungiPezzo(&titolo, file->nome);
+        AggiungiPezzo(&titolo, "':\n");
+        file->sotto.ricevi(file->sotto.contesto, titolo);
+    }
+    file->sotto.ricevi(file->sotto.contesto, messaggio);
+}
+
+int LeggiTorneoNominato(const char* nome, const char* intestazione) {
+    if (!opzioni.confronta) return LeggiTorneo(nome);
+    FileNominato file{SinkMessaggi{}, intestazione, nome, 0};
+    file.sotto = ImpostaSinkMessaggi(SinkMessaggi{RiceviNominato, &file});
+    int letto = LeggiTorneo(nome);
+    ImpostaSinkMessaggi(file.sotto);
+    return letto;
+}
+
+// The earlier file of --confronta: read by the same reader, its standings
+// kept, its records freed before the current file is read.
+int LeggiPrecedente(const char* nome) {
+    if (!LeggiTorneoNominato(nome, "Nel file dei risultati di prima '")) return 0;
+    int fotografato = FotografaPrecedente();
+    LiberaDati();
+    if (!fotografato) SegnalaMancanzaMemoria();
+    return fotografato;
+}
+
 // --modello and --converti write one file from the results (the template
 // also from none) and no table.
 int EseguiScritturaRisultati(int quanti, char** argomenti, const char* risultati) {
@@ -131,6 +174,7 @@ int EseguiTabulon(int argc, char** argv) {
     AzzeraMancanzaMemoria();
     datiTorneo = DatiTorneo{};
     ImpostaVirgolaDecimale(0);
+    DimenticaPrecedente();
     if (argc < 2 || EUnoSwitchAiuto(argv[1])) {
         StampaAiuto();
         return Concludi(STATO_SUCCESSO);
@@ -169,7 +213,12 @@ int EseguiTabulon(int argc, char** argv) {
     if (opzioni.controlla)
         return Concludi(EseguiControllo(argv[primo]) ? STATO_SUCCESSO : STATO_ERRORE);
     if (!ScritturaPossibile(destinazione, argv[primo])) return Concludi(STATO_ERRORE);
-    if (!LeggiTorneo(argv[primo])) return Concludi(STATO_ERRORE);
+    // Nor may the output file be the earlier results file.
+    if (opzioni.confronta && !ScritturaPossibile(destinazione, opzioni.confronta))
+        return Concludi(STATO_ERRORE);
+    if (opzioni.confronta && !LeggiPrecedente(opzioni.confronta)) return Concludi(STATO_ERRORE);
+    if (!LeggiTorneoNominato(argv[primo], "Nel file dei risultati '")) return Concludi(STATO_ERRORE);
+    if (opzioni.confronta) RiferisciCambiamenti(opzioni.confronta);
     if (!ApriScrittura(destinazione)) {
         LiberaDati();
         return Concludi(STATO_ERRORE);
@@ -184,6 +233,7 @@ int EseguiTabulon(int argc, char** argv) {
     StampaAttestati(opzioni.titolo);
     LiberaAttestati();
     LiberaDati();
+    DimenticaPrecedente();
     int scritto = ChiudiScrittura();
     // A table given up for lack of memory was not made: the run failed.
     return Concludi(scritto && !MemoriaMancata() ? STATO_SUCCESSO : STATO_ERRORE);

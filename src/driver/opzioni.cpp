@@ -32,6 +32,7 @@ const Opzione OPZIONI[] = {
     // The same with its number; one line in the list says both.
     {"--attestati=", nullptr, "N", nullptr},
     {"--virgola", &Opzioni::virgola, "", "i voti hanno la virgola decimale (12,5), come da un foglio italiano"},
+    {"--confronta=", nullptr, "FILE", "i risultati di prima: la colonna Var e i cambiamenti"},
 };
 
 int ConValore(const Opzione& opzione) { return opzione.interruttore == nullptr; }
@@ -122,6 +123,7 @@ int ApplicaOpzione(const Opzione* opzione, const char* argomento) {
     if (std::strcmp(nome, "--modello=") == 0) opzioni.modello = valore;
     if (std::strcmp(nome, "--converti=") == 0) opzioni.converti = valore;
     if (std::strcmp(nome, "--attestati=") == 0) return LeggiAttestati(valore);
+    if (std::strcmp(nome, "--confronta=") == 0) opzioni.confronta = valore;
     return 1;
 }
 
@@ -226,19 +228,23 @@ int ControllaArgomentiTabelle(int quanti, char** argomenti) {
 }
 
 int OpzioniCompatibili() {
-    if (!opzioni.attestati) return 1;
-    // The runs that make no tables of a tournament make no certificates either.
-    const char* senzaAttestati = opzioni.controlla  ? "--controlla"
-                                 : opzioni.circuito ? "--circuito"
-                                 : opzioni.modello  ? "--modello"
-                                 : opzioni.converti ? "--converti"
-                                                    : nullptr;
-    if (senzaAttestati) {
-        ErroreSuArgomento("Errore: gli attestati non si fanno con ", senzaAttestati,
+    // The runs that make no tables of a tournament.
+    const char* senzaTabelle = opzioni.controlla  ? "--controlla"
+                               : opzioni.circuito ? "--circuito"
+                               : opzioni.modello  ? "--modello"
+                               : opzioni.converti ? "--converti"
+                                                  : nullptr;
+    if (senzaTabelle && opzioni.attestati) {
+        ErroreSuArgomento("Errore: gli attestati non si fanno con ", senzaTabelle,
                           ": togliere una delle due opzioni.\n");
         return 0;
     }
-    if (opzioni.formato != FORMATO_HTML) {
+    if (senzaTabelle && opzioni.confronta) {
+        ErroreSuArgomento("Errore: il confronto con i risultati di prima non si fa con ", senzaTabelle,
+                          ": togliere una delle due opzioni.\n");
+        return 0;
+    }
+    if (opzioni.attestati && opzioni.formato != FORMATO_HTML) {
         Scrivi(ERRORI, "Errore: gli attestati si scrivono solo nella pagina: aggiungere --formato=html.\n");
         return 0;
     }

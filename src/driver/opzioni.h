@@ -23,6 +23,7 @@ struct Opzioni {
     int attestati;        // --attestati: the certificates, after the tables of the page
     std::int32_t quantiAttestati;  // --attestati=N: for the first N players; 0 for all
     int virgola;          // --virgola: a comma between two digits of a mark is its decimal point
+    const char* confronta;  // --confronta=: an earlier results file of the event; null when not given
 };
 
 // The options of the run in hand, read by the layers that act on them.
@@ -45,8 +46,9 @@ EsitoOpzioni LeggiOpzioni(int argc, char** argv, int* primoArgomento);
 // message. 1 when they may go on to the table loop.
 int ControllaArgomentiTabelle(int quanti, char** argomenti);
 
-// The options that only go together: the certificates only in the page. 1
-// when they may; otherwise 0, with a message.
+// The options that only go together: the certificates only in the page, and
+// neither they nor the comparison with an earlier file in a run that makes no
+// tournament's tables. 1 when they may; otherwise 0, with a message.
 int OpzioniCompatibili();
 
 // The list of the options, printed by --help after the usage screen.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "confronto/precedente.h"
 #include "driver/opzioni.h"
 #include "ordinamento/campi.h"
 #include "ordinamento/ordina.h"
@@ -102,6 +103,21 @@ void StampaTabella(const RichiestaTabella* richiesta, const ElencoColonne* colon
     StampaClassifica(richiesta, RigheDaStampare(richiesta, quante), colonne);
 }
 
+// A ranking by total: sorted by the total, and by nothing else but the class
+// it may be grouped by (CLASSI).
+struct OrdiniDellaTabella {
+    int perTotale;
+    int perAltro;
+};
+
+void NotaOrdine(const PassoRichiesta& passo, OrdiniDellaTabella* ordini) {
+    if (passo.genere != PASSO_ORDINAMENTO) return;
+    if (passo.chiave == CAMPO_TOTALE)
+        ordini->perTotale = 1;
+    else if (passo.chiave != CAMPO_CLASSE)
+        ordini->perAltro = 1;
+}
+
 // The request's text read whole, then each of its steps carried out.
 void LeggiEdEsegui(const char* specifica, RichiestaTabella* richiesta, int silenzioso,
                    const char* argomento) {
@@ -109,7 +125,12 @@ void LeggiEdEsegui(const char* specifica, RichiestaTabella* richiesta, int silen
     IniziaLetturaRichiesta(&lettura, specifica, richiesta, silenzioso);
     if (richiesta->tipo == TIPO_SQUADRE) ClassificaSquadre();
     PassoRichiesta passo;
-    while (ProssimoPasso(&lettura, &passo)) EseguiPasso(passo, richiesta, argomento);
+    OrdiniDellaTabella ordini{0, 0};
+    while (ProssimoPasso(&lettura, &passo)) {
+        NotaOrdine(passo, &ordini);
+        EseguiPasso(passo, richiesta, argomento);
+    }
+    richiesta->colonnaVariazione = PrecedenteFotografato() && ordini.perTotale && !ordini.perAltro;
 }
 
 // The team sheets count as one table, however many teams they show.

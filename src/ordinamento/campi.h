@@ -36,6 +36,8 @@ enum CodiceColonnaStatistiche {
 
 // The column of what decided each place (--spareggi), which is no field.
 constexpr int COLONNA_SPAREGGIO = 120;
+// The column of the change of place since an earlier file (--confronta).
+constexpr int COLONNA_VARIAZIONE = 121;
 
 // Table types.
 enum TipoTabella {

@@ -36,6 +36,8 @@ const Spiegazione SPIEGAZIONI[] = {
     {COLONNA_GIOCATORI, "numero dei giocatori della classe", nullptr, nullptr},
     {COLONNA_QUOTA, "quota della classe su tutti i giocatori", nullptr, nullptr},
     {COLONNA_SPAREGGIO, "che cosa ha deciso il posto rispetto a chi precede (vedi sotto)", nullptr, nullptr},
+    {COLONNA_VARIAZIONE, "posti guadagnati (+) o persi (-) dai risultati di prima; nuovo: non c'era",
+     nullptr, nullptr},
 };
 
 const char* const SPAREGGI_GIOCATORI[] = {

@@ -18,6 +18,8 @@ struct RichiestaTabella {
     // Set for the whole run by its options, not by the letters of a table.
     int colonnaSpareggi;  // one more column: what decided each standard place
     int pariMerito;       // the position column prints the places shared on merit
+    // Set for each table: a ranking by total after an earlier file was read.
+    int colonnaVariazione;  // one more column, last: the change of place since then
 };
 
 // The reading of a request's text: its type and options go into the

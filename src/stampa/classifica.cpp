@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "confronto/variazioni.h"
 #include "ordinamento/campi.h"
 #include "ordinamento/spareggi.h"
 #include "piattaforma/anticipa.h"
@@ -18,9 +19,9 @@ int Nascosta(int codice, const RichiestaTabella* richiesta) {
            (codice == CAMPO_POSIZIONE && richiesta->senzaPosizione);
 }
 
-// The cells of a row: the layout's, and the column of what decided each
-// place after them, which belongs to no layout.
-constexpr int MAX_CELLE = MAX_COLONNE + 1;
+// The cells of a row: the layout's, then the column of what decided each
+// place and that of the change since an earlier file, which belong to no layout.
+constexpr int MAX_CELLE = MAX_COLONNE + 2;
 
 void StampaIntestazione(const RichiestaTabella* richiesta, const ElencoColonne* colonne) {
     Cella celle[MAX_CELLE];
@@ -32,6 +33,7 @@ void StampaIntestazione(const RichiestaTabella* richiesta, const ElencoColonne* 
                             : CellaIntestazione(DefinizioneDi(codice).intestazione, codice);
     }
     if (richiesta->colonnaSpareggi) celle[quante++] = CellaIntestazione("Spareggio", COLONNA_SPAREGGIO);
+    if (richiesta->colonnaVariazione) celle[quante++] = CellaIntestazione("Var", COLONNA_VARIAZIONE);
     ScriviRiga(RIGA_INTESTAZIONE, celle, quante);
 }
 
@@ -132,7 +134,8 @@ std::size_t MassimoColonna(const ColonnaPianificata& colonna) {
 void PianificaRiga(const RichiestaTabella* richiesta, const ElencoColonne* colonne,
                    PianoRiga* piano) {
     piano->quante = colonne->conteggio;
-    piano->massimo = 1 + LUNG_PASSO + 1;  // the tie-break's tab and text, the line feed
+    // The tie-break's and the change's tabs and texts, the line feed.
+    piano->massimo = 1 + LUNG_PASSO + 1 + LUNG_VARIAZIONE + 1;
     piano->conClassi = 0;
     for (int c = 0; c < colonne->conteggio; ++c) {
         piano->colonne[c] = Pianifica(colonne->codici[c], richiesta);
@@ -211,6 +214,12 @@ TABULON_IN_LINEA void AnticipaRiga(const RichiestaTabella* richiesta, std::int32
     if (j + ANTICIPO < righe) AnticipaRecord(richiesta->rifGiocatori[j + ANTICIPO]);
     // By now the player ANTICIPO / 2 rows ahead is in the cache, its team not yet.
     if (j + ANTICIPO / 2 < righe) AnticipaRecord(richiesta->rifGiocatori[j + ANTICIPO / 2]->squadra);
+}
+
+// The row's change of place since the earlier file.
+const char* VariazioneDellaRiga(const RichiestaTabella* richiesta, std::int32_t j) {
+    return richiesta->tipo == TIPO_SQUADRE ? VariazioneSquadra(richiesta->rifSquadre[j])
+                                           : VariazioneGiocatore(richiesta->rifGiocatori[j]);
 }
 
 // What decided the row's place, for the column after the layout's.
@@ -293,6 +302,10 @@ int ScriviRigaDiretta(const RichiestaTabella* richiesta, const void* record, std
         if (piano.quante > 0) *fine++ = '\t';
         fine = CopiaTesto(fine, SpareggioDellaRiga(richiesta, j), LUNG_PASSO);
     }
+    if (fine && richiesta->colonnaVariazione) {
+        if (piano.quante > 0 || richiesta->colonnaSpareggi) *fine++ = '\t';
+        fine = CopiaTesto(fine, VariazioneDellaRiga(richiesta, j), LUNG_VARIAZIONE);
+    }
     if (!fine) return 0;
     *fine++ = '\n';
     ConfermaRigaDiretta(fine);
@@ -312,6 +325,8 @@ void StampaRigaClassifica(const RichiestaTabella* richiesta, std::int32_t j,
         celle[quante] = CellaPianificata(piano.colonne[quante], record, richiesta, j + 1, &testi);
     if (richiesta->colonnaSpareggi)
         celle[quante++] = CellaTesto(SpareggioDellaRiga(richiesta, j));
+    if (richiesta->colonnaVariazione)
+        celle[quante++] = CellaTesto(VariazioneDellaRiga(richiesta, j));
     ScriviRiga(RIGA_DATI, celle, quante);
 }
 
