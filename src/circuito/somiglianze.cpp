@@ -1,6 +1,7 @@
 #include "circuito/somiglianze.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -35,9 +36,23 @@ int NomiPropriVicini(const std::string& a, const std::string& b) {
     return DistanzaModifica(a, b, 2) <= 2 || Abbreviato(a, b);
 }
 
-int GiocataInsieme(const Concorrente& a, const Concorrente& b) {
-    for (std::size_t t = 0; t < a.punti.size(); ++t)
-        if (a.punti[t] != NON_GIOCATA && b.punti[t] != NON_GIOCATA) return 1;
+// The events a player played, one bit each (at most MAX_TAPPE): two who
+// played one event together are two people, and are never compared.
+struct Tappe {
+    std::uint64_t bit[(MAX_TAPPE + 63) / 64];
+};
+
+std::vector<Tappe> TappeGiocate(const std::vector<Concorrente>& e) {
+    std::vector<Tappe> tappe(e.size(), Tappe{});
+    for (std::size_t i = 0; i < e.size(); ++i)
+        for (std::size_t t = 0; t < e[i].punti.size(); ++t)
+            if (e[i].punti[t] != NON_GIOCATA) tappe[i].bit[t / 64] |= std::uint64_t{1} << (t % 64);
+    return tappe;
+}
+
+int GiocataInsieme(const Tappe& a, const Tappe& b) {
+    for (std::size_t k = 0; k < sizeof a.bit / sizeof a.bit[0]; ++k)
+        if (a.bit[k] & b.bit[k]) return 1;
     return 0;
 }
 
@@ -97,6 +112,8 @@ std::set<std::pair<std::string, std::string>> Diversi(const Stagione& s) {
 }
 
 Coppie CoppieVicine(const std::vector<Concorrente>& e, const Registro& registro) {
+    const std::vector<Tappe> tappe = TappeGiocate(e);
+    auto separati = [&tappe](std::size_t a, std::size_t b) { return !GiocataInsieme(tappe[a], tappe[b]); };
     Gruppi perNome, perCognome, perLettere;
     for (std::size_t i = 0; i < e.size(); ++i) {
         perNome[e[i].nomePiegato].push_back(i);
@@ -105,15 +122,18 @@ Coppie CoppieVicine(const std::vector<Concorrente>& e, const Registro& registro)
     }
     Coppie coppie;
     const std::size_t nessuno = static_cast<std::size_t>(-1);
-    Confronta(perNome, [&](std::size_t a, std::size_t b) { return CognomiVicini(e[a].cognomePiegato, e[b].cognomePiegato); },
+    Confronta(perNome, [&](std::size_t a, std::size_t b) {
+                  return separati(a, b) && CognomiVicini(e[a].cognomePiegato, e[b].cognomePiegato); },
               [&](std::size_t a) { return e[a].cognomePiegato.size(); }, 2, &coppie);
-    Confronta(perCognome, [&](std::size_t a, std::size_t b) { return NomiPropriVicini(e[a].nomePiegato, e[b].nomePiegato); },
+    Confronta(perCognome, [&](std::size_t a, std::size_t b) {
+                  return separati(a, b) && NomiPropriVicini(e[a].nomePiegato, e[b].nomePiegato); },
               [&](std::size_t) { return std::size_t{0}; }, nessuno, &coppie);
-    Confronta(perLettere, [](std::size_t, std::size_t) { return 1; },
+    Confronta(perLettere, separati,
               [](std::size_t) { return std::size_t{0}; }, nessuno, &coppie);
     for (std::size_t i = 0; i < e.size(); ++i) {
         auto scambiato = registro.indice.find(ChiaveConcorrente(e[i].nomePiegato, e[i].cognomePiegato));
-        if (scambiato != registro.indice.end()) Aggiungi(&coppie, i, scambiato->second);
+        if (scambiato != registro.indice.end() && separati(i, scambiato->second))
+            Aggiungi(&coppie, i, scambiato->second);
     }
     return coppie;
 }
@@ -154,7 +174,6 @@ long CercaSomiglianze(const Circuito& c, void (*emetti)(void*, const std::string
     for (const auto& coppia : CoppieVicine(e, c.giocatori)) {
         const Concorrente& a = e[coppia.first];
         const Concorrente& b = e[coppia.second];
-        if (GiocataInsieme(a, b)) continue;
         const std::string ka = ChiaveConcorrente(a.cognomePiegato, a.nomePiegato);
         const std::string kb = ChiaveConcorrente(b.cognomePiegato, b.nomePiegato);
         if (diversi.count(std::minmax(ka, kb))) continue;

@@ -84,6 +84,9 @@ int Registra(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG, Squadr
     const Tappa& tappa = st.tappe[static_cast<std::size_t>(t)];
     const int tappe = static_cast<int>(st.tappe.size());
     std::vector<std::int32_t> ultimi;
+    // Most of a circuit's players come back: room for the first event's
+    // players saves growing the table event after event.
+    if (c->giocatori.indice.empty()) c->giocatori.indice.reserve(2 * static_cast<std::size_t>(datiTorneo.contaGiocatori));
     Blocchi(rifG, datiTorneo.contaGiocatori, PosizionePariMeritoGiocatore, &ultimi);
     for (std::int32_t i = 0; i < datiTorneo.contaGiocatori; ++i) {
         const Giocatore* g = rifG[i];
