@@ -11,6 +11,12 @@ XLSXWRITER_WINDOWS := $(abspath $(WINDOWS_BUILD))/xlsxwriter
 XLSXWRITER_WINDOWS_LIB := $(XLSXWRITER_WINDOWS)/installata/lib/libxlsxwriter.a
 CASI_E2E := $(BUILD)/tests/casi_e2e
 
+# minizip and expat for Windows, to read workbooks, built from Debian's source
+# packages the same way (windows/lettura_mingw.sh). Where they cannot be built
+# the program is built without them, and says so when given a workbook.
+LETTURA_WINDOWS := $(abspath $(WINDOWS_BUILD))/lettura
+LETTURA_WINDOWS_LIB := $(LETTURA_WINDOWS)/installata/lib/libexpat.a
+
 # Wine keeps its own Windows installation (the prefix) inside the build
 # directory, so that nothing lands in $HOME. No display: the program is a
 # console one, and without X Wine opens no window. Mono and Gecko are not
@@ -44,10 +50,15 @@ WINE_LOCALE_UTF8 := it_IT.UTF-8
 $(XLSXWRITER_WINDOWS_LIB): windows/xlsxwriter_mingw.sh cmake/xlsxwriter_debian.sh
 	bash windows/xlsxwriter_mingw.sh $(XLSXWRITER_WINDOWS)
 
-windows: $(XLSXWRITER_WINDOWS_LIB)
+$(LETTURA_WINDOWS_LIB): windows/lettura_mingw.sh cmake/sorgente_debian.sh
+	bash windows/lettura_mingw.sh $(LETTURA_WINDOWS) $(LETTURA_WINDOWS)/installata || \
+	  echo "minizip ed expat per Windows non costruite: il programma non leggera' i fogli di calcolo"
+
+windows: $(XLSXWRITER_WINDOWS_LIB) $(LETTURA_WINDOWS_LIB)
 	cmake -S . -B $(WINDOWS_BUILD) -G "$(GENERATOR)" \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchain-mingw64.cmake \
 	  -DTABULON_XLSXWRITER_PC=$(XLSXWRITER_WINDOWS)/installata/lib/pkgconfig \
+	  -DTABULON_LETTURA_RADICE=$(LETTURA_WINDOWS)/installata \
 	  -DCMAKE_BUILD_TYPE=Release -DTABULON_TESTS=OFF -DTABULON_WERROR=$(WERROR)
 	cmake --build $(WINDOWS_BUILD) --target tabulon -j $(JOBS)
 
@@ -94,4 +105,9 @@ test-windows: windows $(WINE_PRONTO) $(WINE_LOCALI)/$(WINE_LOCALE)
 	@$(WINE_AMBIENTE) wineserver --persistent
 	@echo "$(CASI_E2E) --prefisso wine --crlf $(WINDOWS_EXE) . tests/casi/*.casi  (Wine: $(WINE_PREFISSO), $(WINE_LOCALE))"
 	@$(WINE_AMBIENTE) $(WINE_LINGUA) $(CASI_E2E) --prefisso wine --crlf $(WINDOWS_EXE) . tests/casi/*.casi; \
-	  esito=$$?; $(WINE_AMBIENTE) wineserver --kill; exit $$esito
+	  esito=$$?; \
+	  if grep -q '^TABULON_CON_FOGLI:INTERNAL=ON' $(WINDOWS_BUILD)/CMakeCache.txt 2>/dev/null; then \
+	    $(WINE_AMBIENTE) $(WINE_LINGUA) /usr/bin/python3 tests/fogli/verifica_lettura.py --prefisso wine --crlf \
+	      $(WINDOWS_EXE) || esito=1; \
+	  fi; \
+	  $(WINE_AMBIENTE) wineserver --kill; exit $$esito

@@ -2,7 +2,10 @@
 written here (tests/fogli/cartelle.py), the program's arguments, and the
 exact standard output, standard error and status expected.
 
-    verifica_lettura.py PROGRAM
+    verifica_lettura.py [--prefisso CMD] [--crlf] PROGRAM
+
+--prefisso runs `CMD PROGRAM ...` (wine for the Windows build); --crlf
+expects CR LF line ends, as a Windows program writes them.
 """
 import os
 import subprocess
@@ -134,16 +137,25 @@ CASI = [
 ]
 
 
-def esegui(programma, cartella, argomenti):
-    processo = subprocess.run([programma] + argomenti, cwd=cartella, capture_output=True,
+def esegui(comando, cartella, argomenti):
+    processo = subprocess.run(comando + argomenti, cwd=cartella, capture_output=True,
                               stdin=subprocess.DEVNULL)
     return processo.stdout.decode("utf-8"), processo.stderr.decode("utf-8"), processo.returncode
 
 
 def main():
-    programma = os.path.abspath(sys.argv[1])
+    argomenti = sys.argv[1:]
+    prefisso, crlf = [], False
+    while argomenti and argomenti[0].startswith("--"):
+        if argomenti[0] == "--prefisso":
+            prefisso, argomenti = [argomenti[1]], argomenti[2:]
+        elif argomenti[0] == "--crlf":
+            crlf, argomenti = True, argomenti[1:]
+    programma = prefisso + [os.path.abspath(argomenti[0])]
     falliti = 0
     for titolo, fogli, argomenti, uscita, errori, stato in CASI:
+        if crlf:
+            uscita, errori = uscita.replace("\n", "\r\n"), errori.replace("\n", "\r\n")
         with tempfile.TemporaryDirectory() as cartella:
             # Any name: a workbook is known by its content.
             scrivi_xlsx(os.path.join(cartella, "risultati.dat"), fogli)
