@@ -11,12 +11,18 @@
 // which go out as they are only in a text that is valid UTF-8.
 struct ByteTrattati {
     unsigned char trattato[256];  // 1: the format's own or a control; 2: from 0x80 up
+    char propri[4];               // the format's own, DEL where it has fewer
 };
 
+// `propri`: at most four bytes.
 constexpr ByteTrattati TrattatiDa(const char* propri) {
     ByteTrattati tabella{};
     for (int c = 0; c < 256; ++c) tabella.trattato[c] = c < 0x20 || c == 0x7F ? 1 : c >= 0x80 ? 2 : 0;
-    for (const char* p = propri; *p; ++p) tabella.trattato[static_cast<unsigned char>(*p)] = 1;
+    for (char& proprio : tabella.propri) proprio = 0x7F;
+    for (int i = 0; propri[i]; ++i) {
+        tabella.trattato[static_cast<unsigned char>(propri[i])] = 1;
+        tabella.propri[i] = propri[i];
+    }
     return tabella;
 }
 
@@ -25,6 +31,9 @@ constexpr std::size_t NON_SEMPLICE = SIZE_MAX;
 // The length of `testo` when the format writes it as it is; NON_SEMPLICE when
 // a byte of it is one the format treats.
 std::size_t LunghezzaSemplice(const char* testo, const ByteTrattati& tabella);
+// The same a byte at a time, what the quick look falls back on for a text
+// with bytes from 0x80 up (and where there is no SSE2).
+std::size_t LunghezzaSempliceAByte(const char* testo, const ByteTrattati& tabella);
 
 // For the tests: 0 sends every row of the csv and html writers through their
 // cell-by-cell path, 1 (as a run starts) lets them take the quick one.

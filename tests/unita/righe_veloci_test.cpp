@@ -149,4 +149,24 @@ TEST(RigheVeloci, OneLookMeasuresAPlainTextAndRefusesAnyOther) {
     };
     for (const auto& caso : casi) EXPECT_EQ(LunghezzaSemplice(caso.testo, CSV), caso.atteso) << caso.testo;
 }
+
+// The look sixteen bytes at a time against the look a byte at a time, on
+// texts of every length at every offset from an aligned address, for both
+// formats' tables.
+TEST(RigheVeloci, TheLookSixteenBytesAtATimeAgreesWithTheLookAByteAtATime) {
+    constexpr ByteTrattati TABELLE[] = {TrattatiDa(";\""), TrattatiDa("&<>\"")};
+    alignas(16) char spazio[128];
+    Generatore g{7};
+    for (int prova = 0; prova < 20000; ++prova) {
+        std::string testo = Testo(&g) + Testo(&g);
+        if (testo.size() > 80) testo.resize(80);
+        const auto scarto = static_cast<std::size_t>(g.Fino(32));
+        for (char& c : spazio) c = g.Fino(2) ? 'x' : '\0';  // what stands around the text
+        testo.copy(spazio + scarto, testo.size());
+        spazio[scarto + testo.size()] = '\0';
+        for (const ByteTrattati& tabella : TABELLE)
+            ASSERT_EQ(LunghezzaSemplice(spazio + scarto, tabella), LunghezzaSempliceAByte(spazio + scarto, tabella))
+                << testo << " at " << scarto;
+    }
+}
 }  // namespace
