@@ -1,6 +1,6 @@
 # Timing of the whole program on generated tournaments of 1,000 to 1,000,000
 # players. Everything lands in $(BENCH_BUILD), which is never committed.
-#   make bench                              all sizes
+#   make bench                              all sizes, then the season (mk/bench_stagione.mk)
 #   make bench BENCH_CPU=3                  pinned to another processor
 #   make bench BENCH_TAGLIE="1000 32000"    a quicker look
 BENCH_BUILD ?= build-bench
@@ -35,3 +35,5 @@ bench: $(BENCH_BUILD)/genera_torneo $(BENCH_BUILD)/misura $(BENCH_BUILD)/picco_m
   $(BENCH_BUILD)/converti bench-programma
 	BENCH_TAGLIE="$(BENCH_TAGLIE)" BENCH_CPU="$(BENCH_CPU)" bash bench/esegui.sh $(BENCH_BUILD) esempi/torneo.txt
 	BENCH_TAGLIE="$(BENCH_TAGLIE)" bash bench/memoria_classi.sh $(BENCH_BUILD)
+	@echo
+	BENCH_CPU="$(BENCH_CPU)" bash bench/stagione.sh $(BENCH_BUILD) $(BENCH_STAGIONE)
