@@ -144,7 +144,22 @@ int GeneraSchede(const char* argomento, const RichiestaTabella* richiesta) {
 }
 
 // One table argument; returns 1 when it produced a table.
+// The rows of a table stand in the order of the standard ranking, where what
+// decided each place (--spareggi) reads from one row to the next; in any
+// other order that column would have no meaning.
+int InOrdineStandard(const RichiestaTabella* richiesta) {
+    if (richiesta->tipo == TIPO_SQUADRE) {
+        for (std::int32_t i = 0; i < datiTorneo.contaSquadre; ++i)
+            if (richiesta->rifSquadre[i]->posizione != i + 1) return 0;
+        return 1;
+    }
+    for (std::int32_t i = 0; i < datiTorneo.contaGiocatori; ++i)
+        if (richiesta->rifGiocatori[i]->posizione != i + 1) return 0;
+    return 1;
+}
+
 int GeneraTabella(const char* argomento, RichiestaTabella* richiesta, ElencoColonne* colonne) {
+    richiesta->colonnaSpareggi = opzioni.spareggi;
     if (ConfrontaSenzaMaiuscole(argomento, PAROLA_NASCONDI_CREDITI) == 0) {
         datiTorneo.creditiNascosti = 1;
         return 0;
@@ -168,6 +183,7 @@ int GeneraTabella(const char* argomento, RichiestaTabella* richiesta, ElencoColo
         LeggiEdEsegui(tabella->specifica, richiesta, 1, argomento);
     }
     if (richiesta->tipo == TIPO_SQUADRE) ClassificaSquadre();
+    richiesta->colonnaSpareggi = opzioni.spareggi && InOrdineStandard(richiesta);
     DichiaraContenuto(richiesta->tipo);
     StampaTabella(richiesta, colonne);
     FinisciTabella();

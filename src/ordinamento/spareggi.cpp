@@ -1,7 +1,11 @@
 #include "ordinamento/spareggi.h"
 
 #include "ordinamento/campi.h"
+#include <cstring>
+
+#include "ordinamento/campi.h"
 #include "ordinamento/chiavi.h"
+#include "piattaforma/numeri.h"
 #include "piattaforma/memoria.h"
 
 namespace {
@@ -9,6 +13,9 @@ namespace {
 struct Spareggio {
     std::int32_t pariMerito;  // the place on merit
     std::int32_t passo;       // the step that decided; the chain's step count for none
+    // The totals decided, though they print alike: they differ beyond the
+    // printed digits.
+    std::int32_t totaleNascosto;
 };
 
 struct Spareggi {
@@ -18,6 +25,8 @@ struct Spareggi {
 
 Spareggi spareggiGiocatori{};
 Spareggi spareggiSquadre{};
+
+constexpr const char* TOTALE_NASCOSTO = "TOT*";
 
 // Indexed by step: the field each step compares, named in the column by that
 // field's header; a player's surname and first name are no field of their own.
@@ -36,6 +45,15 @@ const char* NomePasso(const Giocatore*, int passo) {
 }
 const char* NomePasso(const Squadra*, int passo) {
     return DefinizioneDi(CAMPI_PASSI_SQUADRE[passo]).intestazione;
+}
+
+// Two totals that print with the same digits.
+int StampatiUguali(double a, double b) {
+    char testoA[NUMERI_BUFFER], testoB[NUMERI_BUFFER];
+    int cifre = DefinizioneDi(CAMPO_TOTALE).cifre;
+    FormattaReale(testoA, a, cifre);
+    FormattaReale(testoB, b, cifre);
+    return std::strcmp(testoA, testoB) == 0;
 }
 
 int Catena(const Giocatore* a, const Giocatore* b, int* passo) {
@@ -57,6 +75,8 @@ int Calcola(Spareggi* spareggi, Record* const* riferimenti, std::int32_t quanti)
         int passo;
         Catena(riferimenti[i - 1], riferimenti[i], &passo);
         voci[i].passo = passo;
+        voci[i].totaleNascosto =
+            passo == 0 && StampatiUguali(riferimenti[i - 1]->totale, riferimenti[i]->totale);
         if (passo >= PrimoPassoNomi(riferimenti[i])) voci[i].pariMerito = voci[i - 1].pariMerito;
     }
     *spareggi = Spareggi{voci, quanti};
@@ -79,6 +99,9 @@ template <typename Record>
 const char* CheCosaHaDeciso(const Spareggi& spareggi, const Record* record, int passi) {
     const Spareggio* voce = Voce(spareggi, record->posizione);
     if (!voce || record->posizione == 1) return "";
+    // The total is what a reader compares first: it needs no name, unless
+    // the two totals look the same.
+    if (voce->passo == 0) return voce->totaleNascosto ? TOTALE_NASCOSTO : "";
     return voce->passo < passi ? NomePasso(record, voce->passo) : "=";
 }
 

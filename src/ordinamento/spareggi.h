@@ -16,10 +16,11 @@ int CalcolaSpareggi(Giocatore* const* rifGiocatori, Squadra* const* rifSquadre);
 void LiberaSpareggi();
 
 // The step of the total chain that put a record below the record one
-// standard position above it: "TOT", "In", "Qu", "Av", "Cognome" or "Nome"
-// for players, "TOT", "Av", "In", "Qu" or "Nome" for teams; "=" when no step
-// separated them; empty for standard position 1, or when nothing was worked
-// out.
+// standard position above it: empty when the total did, "TOT*" when the
+// total did though both print with the same digits, else "In", "Qu", "Av",
+// "Cognome" or "Nome" for players, "Av", "In", "Qu" or "Nome" for teams; "="
+// when no step separated them; empty for standard position 1, or when
+// nothing was worked out.
 const char* SpareggioGiocatore(const Giocatore* giocatore);
 const char* SpareggioSquadra(const Squadra* squadra);
 

@@ -102,6 +102,9 @@ def main():
                            check=True, capture_output=True)
             misura_schermo(lavoro, nome, pagina)
             linee = verifica_stampa(lavoro, nome, pagina, argomenti)
+            if nome == "spareggi":
+                for voce in ("vuoto: ha deciso il totale", "TOT*: totale più basso di chi precede"):
+                    verifica(any(voce in l for l in linee), f"manca la legenda degli spareggi '{voce}'")
             if nome == "nove":
                 righe = subprocess.run([tabulon, TORNEO, "INDIVIDUALE"], capture_output=True,
                                        check=True).stdout.decode().split("\n")

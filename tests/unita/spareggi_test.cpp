@@ -40,7 +40,8 @@ struct Torneo {
         for (std::size_t i = 0; i < squadre.size(); ++i) {
             Squadra& s = squadre[i];
             std::snprintf(s.nome, LUNG_TESTO + 1, "%s", squadreNomi[scegli(3)]);
-            s.totale = 40 + 0.5 * static_cast<double>(scegli(2));
+            // Now and then a total a little above another that prints alike.
+            s.totale = 40 + 0.5 * static_cast<double>(scegli(2)) + (scegli(4) == 0 ? 1e-9 : 0);
             s.avanzamento = 10 + static_cast<int>(scegli(2));
             s.mediaInterpretazione = 12 + 1.0 / 3 * static_cast<double>(scegli(2));
             s.mediaQualita = 11 + static_cast<double>(scegli(2));
@@ -51,7 +52,7 @@ struct Torneo {
             std::snprintf(g.nome, LUNG_TESTO + 1, "%s", nomi[scegli(3)]);
             std::snprintf(g.classe, LUNG_CLASSE + 1, "C%u", static_cast<unsigned>(scegli(3)));
             g.squadra = &squadre[scegli(squadre.size())];
-            g.totale = 30 + 0.2 * static_cast<double>(scegli(3));
+            g.totale = 30 + 0.2 * static_cast<double>(scegli(3)) + (scegli(4) == 0 ? 1e-9 : 0);
             g.interpretazione = 14 + static_cast<double>(scegli(2));
             g.qualita = 12 + static_cast<double>(scegli(2));
             g.avanzamento = 5 + static_cast<int>(scegli(2));
@@ -75,9 +76,18 @@ bool UgualiSenzaMaiuscole(const char* a, const char* b) {
     return *a == *b;
 }
 
+// What the column says where the totals differ: nothing, unless they print
+// alike.
+std::string DifferenzaDiTotale(double a, double b) {
+    char testoA[32], testoB[32];
+    std::snprintf(testoA, sizeof testoA, "%.5g", a);
+    std::snprintf(testoB, sizeof testoB, "%.5g", b);
+    return std::string(testoA) == testoB ? "TOT*" : "";
+}
+
 // The first field of the chain on which the two records differ.
 std::string PrimaDifferenza(const Giocatore& a, const Giocatore& b) {
-    if (a.totale != b.totale) return "TOT";
+    if (a.totale != b.totale) return DifferenzaDiTotale(a.totale, b.totale);
     if (a.interpretazione != b.interpretazione) return "In";
     if (a.qualita != b.qualita) return "Qu";
     if (a.avanzamento != b.avanzamento) return "Av";
@@ -87,7 +97,7 @@ std::string PrimaDifferenza(const Giocatore& a, const Giocatore& b) {
 }
 
 std::string PrimaDifferenza(const Squadra& a, const Squadra& b) {
-    if (a.totale != b.totale) return "TOT";
+    if (a.totale != b.totale) return DifferenzaDiTotale(a.totale, b.totale);
     if (a.avanzamento != b.avanzamento) return "Av";
     if (a.mediaInterpretazione != b.mediaInterpretazione) return "In";
     if (a.mediaQualita != b.mediaQualita) return "Qu";
@@ -152,8 +162,9 @@ TEST(Spareggi, EachPlaceNamesTheFirstStepOnWhichItDiffersAndSharesOnlyOverNames)
         EXPECT_EQ(TutteLeRisposte(torneo.rifGiocatori), giocatori);
         EXPECT_EQ(TutteLeRisposte(torneo.rifSquadre), squadre);
     }
-    EXPECT_EQ(vistiGiocatori, (std::set<std::string>{"TOT", "In", "Qu", "Av", "Cognome", "Nome", "="}));
-    EXPECT_EQ(vistiSquadre, (std::set<std::string>{"TOT", "Av", "In", "Qu", "Nome", "="}));
+    EXPECT_EQ(vistiGiocatori,
+              (std::set<std::string>{"", "TOT*", "In", "Qu", "Av", "Cognome", "Nome", "="}));
+    EXPECT_EQ(vistiSquadre, (std::set<std::string>{"", "TOT*", "Av", "In", "Qu", "Nome", "="}));
 }
 
 TEST(Spareggi, WithoutMemoryNothingIsKeptAndThePlacesAreTheStandardOnes) {
