@@ -8,12 +8,12 @@
 //   converti html TABELLA.tsv USCITA.html PAGINA.html
 //
 // A field is a number when it is made of digits, points, signs and "%", with
-// at least one digit (it then takes a decimal comma), a text otherwise: one look at the text
-// tells whether it goes out as it is or needs quoting or escaping. The page's
-// frame (head, style, the section's opening and what follows the section) is
-// taken from PAGINA.html, a page the program wrote for the same table of any
-// tournament. Texts outside ASCII are copied as they are: the benchmark's
-// tournaments have none.
+// at least one digit (it then takes a decimal comma), a text otherwise: one
+// look at the text tells whether it goes out as it is or needs quoting or
+// escaping. The page's frame, everything but the table's rows (its title,
+// its header, what follows the rows), is taken from PAGINA.html, a page the
+// program wrote for the same table of any tournament. Texts outside ASCII are
+// copied as they are: the benchmark's tournaments have none.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -221,21 +221,6 @@ const char* FineLinea(const char* p) {
     return p;
 }
 
-void Intestazione(const char* intestazione, const char* prima) {
-    Metti("<table>\n<thead><tr>");
-    for (const char* p = intestazione;; p = p + 1) {
-        Campo nome = Guarda(p);
-        Campo dato = Guarda(prima);
-        Metti(Numero(dato) ? "<th class=\"n\">" : "<th>");
-        TestoHtml(nome);
-        Metti("</th>");
-        p = nome.fine;
-        prima = dato.fine + (*dato.fine == '\t');
-        if (*p == '\n') break;
-    }
-    Metti("</tr></thead>\n<tbody>\n");
-}
-
 // A row's line; returns what follows it.
 const char* RigaHtml(const char* p) {
     const char* a_capo = FineLinea(p);
@@ -264,27 +249,23 @@ const char* RigaHtml(const char* p) {
     return p + 1;
 }
 
-// One table: blank lines, its title, its header, its rows up to a blank line.
+// One table's rows, from the line after its header (the first line with a
+// tab) to the blank line after them, in the page's frame: what stands before
+// and after the rows of the same table on the model page.
 void Html(std::string_view tsv, std::string_view pagina) {
-    std::size_t sezione = pagina.find("\n<section");
-    std::size_t dopo = pagina.rfind("</section>\n");
-    if (sezione == std::string_view::npos || dopo == std::string_view::npos) {
-        std::fprintf(stderr, "converti: no table's section in the page\n");
+    std::size_t corpo = pagina.find("<tbody>\n");
+    std::size_t dopo = pagina.find("</tbody>\n");
+    if (corpo == std::string_view::npos || dopo == std::string_view::npos) {
+        std::fprintf(stderr, "converti: no table's body in the page\n");
         std::exit(1);
     }
-    Metti(pagina.data(), pagina.find('\n', sezione + 1) + 1);
+    Metti(pagina.data(), corpo + std::strlen("<tbody>\n"));
     const char* p = tsv.data();
-    while (*p == '\n') ++p;
-    Metti("<h2>");
-    TestoHtml(Guarda(p));
-    Metti("</h2>\n");
+    for (const char* a_capo = FineLinea(p); !std::memchr(p, '\t', static_cast<std::size_t>(a_capo - p));
+         a_capo = FineLinea(p))
+        p = a_capo + 1;
     p = FineLinea(p) + 1;
-    while (*p == '\n') ++p;
-    const char* intestazione = p;
-    p = FineLinea(p) + 1;
-    Intestazione(intestazione, p);
     while (*p != '\n') p = RigaHtml(p);
-    Metti("</tbody>\n</table>\n");
     Metti(pagina.data() + dopo, pagina.size() - dopo);
 }
 }  // namespace
