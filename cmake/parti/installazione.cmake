@@ -7,7 +7,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/MANUALE.md ${PROJECT_SOURCE_DIR}/esempi
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tabulon)
 # The small files the manual's examples use.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/esempi/
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tabulon/esempi FILES_MATCHING PATTERN "*.txt")
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tabulon/esempi FILES_MATCHING PATTERN "*.txt"
+        PATTERN "*.xlsx")
 
 if(TABULON_TESTS)
   add_test(NAME installazione
