@@ -31,6 +31,10 @@ if(TABULON_XLSX AND XLSXWRITER_FOUND)
     target_link_directories(tabulon_nucleo PUBLIC ${XLSXWRITER_STATIC_LIBRARY_DIRS})
     target_link_libraries(tabulon_nucleo PUBLIC ${TABULON_XLSXWRITER_STATICA}
       ${XLSXWRITER_STATIC_LIBRARIES})
+    # Its rewinds of the temporary files go through a check of each stream
+    # (src/scrittura/xlsx_spazio.h): the library itself ignores their failures.
+    target_link_options(tabulon_nucleo PUBLIC -Wl,--wrap=rewind)
+    target_compile_definitions(tabulon_nucleo PUBLIC TABULON_XLSX_CONTROLLO)
     message(STATUS "libxlsxwriter: ${TABULON_XLSXWRITER_STATICA}, linked statically")
   else()
     target_link_directories(tabulon_nucleo PUBLIC ${XLSXWRITER_LIBRARY_DIRS})

@@ -15,6 +15,7 @@
 #include "foglio/modello.h"
 #include "foglio/risultati.h"
 #include "piattaforma/file_testo.h"
+#include "piattaforma/file_uscita.h"
 #include "piattaforma/mancanza_memoria.h"
 #include "piattaforma/messaggi.h"
 #include "piattaforma/percorsi.h"
@@ -200,8 +201,12 @@ int EseguiTabulon(int argc, char** argv) {
     char** tabelle = argv + (primo < argc ? primo + 1 : argc);
     if (!ControllaArgomentiTabelle(quanti, tabelle) || !OpzioniCompatibili())
         return Concludi(STATO_ERRORE);
+    // "-" and the names of standard output mean standard output itself.
+    if (opzioni.uscita && NomeUscitaStandard(opzioni.uscita)) opzioni.uscita = nullptr;
     if (opzioni.modello || opzioni.converti)
         return Concludi(EseguiScritturaRisultati(quanti, tabelle, primo < argc ? argv[primo] : nullptr));
+    if (!UscitaNonERisultati(opzioni.controlla ? nullptr : opzioni.uscita, argv[primo]))
+        return Concludi(STATO_ERRORE);
     DestinazioneScrittura destinazione{opzioni.formato, opzioni.uscita, opzioni.titolo,
                                        !opzioni.senzaGrafici, argv[primo], opzioni.attestati};
     if (opzioni.circuito && opzioni.controlla)
@@ -225,7 +230,15 @@ int EseguiTabulon(int argc, char** argv) {
     }
     // Certificates alone are no table left undone: no message, and no
     // credits, which speak of the tables.
-    if (GeneraTabelle(quanti, tabelle) < 1) {
+    int fatte = GeneraTabelle(quanti, tabelle);
+    if (fatte < 1 && AttestatiScelti() == 0 && destinazione.uscita) {
+        // An output file with nothing in it would only take yesterday's place.
+        LasciaFileUscita();
+        LiberaAttestati();
+        LiberaDati();
+        return Concludi(STATO_ERRORE);
+    }
+    if (fatte < 1) {
         if (AttestatiScelti() == 0) ScriviTesto(RIGA_MESSAGGIO, "Nessuna classifica e' stata generata.");
     } else if (!datiTorneo.creditiNascosti) {
         StampaCrediti();

@@ -1,7 +1,8 @@
 #include "driver/esecuzione.h"
 
-#ifdef _WIN32
 #include "piattaforma/avvio.h"
+
+#ifdef _WIN32
 #include "piattaforma/console.h"
 #include "piattaforma/memoria.h"
 #include "piattaforma/uscita.h"
@@ -11,6 +12,7 @@
 // Double-clicked in Explorer, the program is alone in a console window that
 // closes when it ends: the usage screen then waits for Enter to be read.
 int wmain(int argc, wchar_t** argv) {
+    PreparaProcesso();
     char** argomenti = ArgomentiDaWindows(argc, argv);
     if (!argomenti) {
         Scrivi(ERRORI, MANCANZA_MEMORIA);
@@ -27,5 +29,8 @@ int wmain(int argc, wchar_t** argv) {
     return stato;
 }
 #else
-int main(int argc, char** argv) { return EseguiTabulon(argc, argv); }
+int main(int argc, char** argv) {
+    PreparaProcesso();
+    return EseguiTabulon(argc, argv);
+}
 #endif

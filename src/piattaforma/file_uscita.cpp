@@ -4,6 +4,9 @@
 #include <csignal>
 #include <cstring>
 
+#include "piattaforma/motivo_errore.h"
+#include "piattaforma/nomi_uscita.h"
+#include "piattaforma/numeri.h"
 #include "piattaforma/percorsi.h"
 
 #ifdef _WIN32
@@ -12,15 +15,16 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
-// One output file per run: its temporary name lives here, where the signal
-// handler can find it.
-constexpr std::size_t LUNG_NOME = 4096;
-char nomeTemporaneo[LUNG_NOME + 64];
-volatile std::sig_atomic_t temporaneoEsiste = 0;
+// At most two output files at once (the workbook on its way to a stream is
+// made in temporary space): their temporary names, for the signal handler.
+constexpr int MAX_PROTETTI = 2;
+FileUscita* protetti[MAX_PROTETTI];
+volatile std::sig_atomic_t conNome[MAX_PROTETTI];
 
 #ifdef _WIN32
 // Names go through the wide interfaces (percorsi.h); a name with this
@@ -33,7 +37,7 @@ std::FILE* CreaEsclusivo(const char* nome) {
     }
     return ApriFile(nome, "w");
 }
-int ProcessoCorrente() { return static_cast<int>(GetCurrentProcessId()); }
+unsigned ProcessoCorrente() { return static_cast<unsigned>(GetCurrentProcessId()); }
 void RimuoviNelSegnale(const char* nome) { CancellaFile(nome); }
 #else
 std::FILE* CreaEsclusivo(const char* nome) {
@@ -41,32 +45,37 @@ std::FILE* CreaEsclusivo(const char* nome) {
     if (descrittore < 0) return nullptr;
     std::FILE* file = fdopen(descrittore, "w");
     if (!file) {
+        int errore = errno;
         close(descrittore);
         unlink(nome);
+        errno = errore;
     }
     return file;
 }
-int ProcessoCorrente() { return static_cast<int>(getpid()); }
+unsigned ProcessoCorrente() { return static_cast<unsigned>(getpid()); }
 void RimuoviNelSegnale(const char* nome) { unlink(nome); }
 #endif
 
+// Every signal whose default ends the run and that a handler may catch.
 const int SEGNALI[] = {
     SIGINT, SIGTERM,
 #ifndef _WIN32
-    SIGHUP,
+    SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
 #endif
 };
 constexpr int QUANTI_SEGNALI = static_cast<int>(sizeof SEGNALI / sizeof SEGNALI[0]);
 void (*precedenti[QUANTI_SEGNALI])(int);
+int gestiti = 0;
 
 extern "C" void RimuoviEInterrompi(int segnale) {
-    if (temporaneoEsiste) RimuoviNelSegnale(nomeTemporaneo);
+    for (int i = 0; i < MAX_PROTETTI; ++i)
+        if (conNome[i]) RimuoviNelSegnale(protetti[i]->nomeTemporaneo);
     std::signal(segnale, SIG_DFL);
     std::raise(segnale);
 }
 
-void ProteggiTemporaneo() {
-    temporaneoEsiste = 1;
+void GestisciSegnali() {
+    if (gestiti++) return;
     for (int i = 0; i < QUANTI_SEGNALI; ++i) {
         precedenti[i] = std::signal(SEGNALI[i], RimuoviEInterrompi);
         // A signal the run was told to ignore stays ignored.
@@ -74,90 +83,263 @@ void ProteggiTemporaneo() {
     }
 }
 
-void LasciaTemporaneo() {
+void RilasciaSegnali() {
+    if (gestiti == 0 || --gestiti) return;
     for (int i = 0; i < QUANTI_SEGNALI; ++i)
         if (precedenti[i] != SIG_ERR) std::signal(SEGNALI[i], precedenti[i]);
-    temporaneoEsiste = 0;
 }
 
-void ScriviNumero(char* dove, unsigned numero) {
-    char cifre[16];
-    int n = 0;
-    do {
-        cifre[n++] = static_cast<char>('0' + numero % 10);
-        numero /= 10;
-    } while (numero);
-    while (n) *dove++ = cifre[--n];
-    *dove = '\0';
-}
-
-// Creates "FINALE.tabulon-PID-N" for the first N that is free.
-int CreaTemporaneo(FileUscita* uscita, const char* finale) {
-    std::size_t lunghezza = std::strlen(finale);
-    if (lunghezza > LUNG_NOME) return 0;
-    for (unsigned tentativo = 0; tentativo < 100; ++tentativo) {
-        std::memcpy(nomeTemporaneo, finale, lunghezza);
-        char* coda = nomeTemporaneo + lunghezza;
-        std::strcpy(coda, ".tabulon-");
-        coda += std::strlen(coda);
-        ScriviNumero(coda, static_cast<unsigned>(ProcessoCorrente()));
-        coda += std::strlen(coda);
-        *coda++ = '-';
-        ScriviNumero(coda, tentativo);
-        ProteggiTemporaneo();
-        uscita->file = CreaEsclusivo(nomeTemporaneo);
-        if (!uscita->file) {
-            LasciaTemporaneo();
-            if (errno == EEXIST) continue;
-            return 0;
+// The temporary name `uscita->nomeTemporaneo` exists from now on: a signal
+// removes it.
+void ProteggiNome(FileUscita* uscita) {
+    for (int i = 0; i < MAX_PROTETTI; ++i)
+        if (protetti[i] == uscita || !protetti[i]) {
+            protetti[i] = uscita;
+            conNome[i] = 1;
+            return;
         }
-        uscita->nome = nomeTemporaneo;
-        uscita->temporaneo = 1;
-        return 1;
+}
+
+void LasciaNome(FileUscita* uscita) {
+    for (int i = 0; i < MAX_PROTETTI; ++i)
+        if (protetti[i] == uscita) {
+            conNome[i] = 0;
+            protetti[i] = nullptr;
+        }
+}
+
+// Creates the first free temporary name beside the target.
+int CreaConNome(FileUscita* uscita) {
+    for (unsigned tentativo = 0; tentativo < 100; ++tentativo) {
+        NomeTemporaneoAccanto(uscita->bersaglio, ProcessoCorrente(), tentativo,
+                              uscita->nomeTemporaneo);
+        ProteggiNome(uscita);
+        uscita->file = CreaEsclusivo(uscita->nomeTemporaneo);
+        if (uscita->file) {
+            uscita->nome = uscita->nomeTemporaneo;
+            return 1;
+        }
+        LasciaNome(uscita);
+        if (errno != EEXIST) break;
     }
+    uscita->errore = errno;
     return 0;
 }
 
+#if !defined(_WIN32) && defined(O_TMPFILE)
+// The name under which the nameless file can be opened again (by the library
+// that writes a workbook by name) and linked into its folder once complete.
+void NomeDelDescrittore(int descrittore, char* nome) {
+    std::strcpy(nome, "/proc/self/fd/");
+    FormattaIntero(nome + std::strlen(nome), descrittore);
+}
+
+// A file with no name in the target's folder. 0 when the system or the file
+// system has none (the named way is then taken), -1 on a real failure.
+int CreaSenzaNome(FileUscita* uscita) {
+    int anonimo = open(uscita->cartella, O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (anonimo < 0) {
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return 0;
+        uscita->errore = errno;
+        return -1;
+    }
+    static char nomi[MAX_PROTETTI][32];
+    char* nome = nomi[protetti[0] && protetti[0] != uscita ? 1 : 0];
+    NomeDelDescrittore(anonimo, nome);
+    int scrittura = open(nome, O_WRONLY | O_CLOEXEC);
+    std::FILE* file = scrittura >= 0 ? fdopen(scrittura, "w") : nullptr;
+    if (!file) {
+        if (scrittura >= 0) close(scrittura);
+        close(anonimo);
+        return 0;  // no /proc to open it by: the named way
+    }
+    uscita->anonimo = anonimo;
+    uscita->file = file;
+    uscita->nome = nome;
+    return 1;
+}
+
+// Gives the complete nameless file its temporary name beside the target.
+int DaiNome(FileUscita* uscita) {
+    char nome[32];
+    NomeDelDescrittore(uscita->anonimo, nome);
+    for (unsigned tentativo = 0; tentativo < 100; ++tentativo) {
+        NomeTemporaneoAccanto(uscita->bersaglio, ProcessoCorrente(), tentativo,
+                              uscita->nomeTemporaneo);
+        ProteggiNome(uscita);
+        if (linkat(AT_FDCWD, nome, AT_FDCWD, uscita->nomeTemporaneo, AT_SYMLINK_FOLLOW) == 0)
+            return 1;
+        LasciaNome(uscita);
+        if (errno != EEXIST) break;
+    }
+    uscita->errore = errno;
+    return 0;
+}
+#else
+int CreaSenzaNome(FileUscita*) { return 0; }
+int DaiNome(FileUscita*) { return 0; }
+#endif
+
+int CreaTemporaneo(FileUscita* uscita) {
+    GestisciSegnali();
+    int senzaNome = CreaSenzaNome(uscita);
+    if (senzaNome == 0) senzaNome = CreaConNome(uscita);
+    if (senzaNome <= 0) {
+        RilasciaSegnali();
+        return 0;
+    }
+    uscita->temporaneo = 1;
+    return 1;
+}
+
+#ifndef _WIN32
+// A replacement keeps the mode and, where it may, the owner of the file.
+void CopiaProtezione(FileUscita* uscita, const struct stat& stato) {
+    int descrittore = fileno(uscita->file);
+    if (fchown(descrittore, stato.st_uid, stato.st_gid) != 0) {
+        // Another owner cannot be given: the mode alone, without set-id bits.
+    }
+    fchmod(descrittore, stato.st_mode & 07777);
+}
+
+// A descriptor of the run, as a stream of its own.
+int ApriDescrittore(FileUscita* uscita, int descrittore) {
+    int copia = fcntl(descrittore, F_DUPFD_CLOEXEC, 3);
+    uscita->file = copia >= 0 ? fdopen(copia, "w") : nullptr;
+    if (!uscita->file) {
+        uscita->errore = errno;
+        if (copia >= 0) close(copia);
+        return 0;
+    }
+    return 1;
+}
+#endif
+
+int ApriDiretto(FileUscita* uscita) {
+    uscita->file = ApriFile(uscita->bersaglio, "w");
+    if (!uscita->file) uscita->errore = errno;
+    return uscita->file != nullptr;
+}
+
+// The data on the disk before the name points at it.
+int SulDisco(FileUscita* uscita) {
+#ifdef _WIN32
+    (void)uscita;
+    return 1;
+#else
+    int descrittore = uscita->anonimo;
+    if (descrittore < 0) descrittore = open(uscita->nomeTemporaneo, O_RDONLY | O_CLOEXEC);
+    int riuscita = descrittore >= 0 && fsync(descrittore) == 0;
+    if (!riuscita) uscita->errore = errno;
+    if (descrittore >= 0 && descrittore != uscita->anonimo) close(descrittore);
+    return riuscita;
+#endif
+}
+
+void ChiudiAnonimo(FileUscita* uscita) {
+#ifndef _WIN32
+    if (uscita->anonimo >= 0) close(uscita->anonimo);
+#endif
+    uscita->anonimo = -1;
+}
 }  // namespace
+
+int NomeUscitaStandard(const char* nome) { return DescrittoreDelNome(nome) == 1; }
 
 int ChiudiFlussoUscita(FileUscita* uscita) {
     if (!uscita->file) return 1;
+    errno = 0;
     int riuscita = std::fflush(uscita->file) == 0 && !std::ferror(uscita->file);
-#ifndef _WIN32
-    // The data on the disk before the name points at it.
-    if (riuscita && uscita->temporaneo) riuscita = fsync(fileno(uscita->file)) == 0;
-#endif
-    if (std::fclose(uscita->file) != 0) riuscita = 0;
+    if (!riuscita) uscita->errore = errno;
+    if (std::fclose(uscita->file) != 0 && riuscita) {
+        riuscita = 0;
+        uscita->errore = errno;
+    }
     uscita->file = nullptr;
     return riuscita;
 }
 
 int CreaFileUscita(FileUscita* uscita, const char* finale) {
-    *uscita = FileUscita{nullptr, finale, finale, 0};
-    if (TipoDelFile(finale) == FILE_ALTRO) {
-        uscita->file = ApriFile(finale, "w");
-        return uscita->file != nullptr;
+    *uscita = FileUscita{};
+    uscita->nome = finale;
+    uscita->finale = finale;
+    uscita->anonimo = -1;
+#ifndef _WIN32
+    int descrittore = DescrittoreDelNome(finale);
+    if (descrittore >= 0) return ApriDescrittore(uscita, descrittore);
+#endif
+    if (!RisolviCollegamenti(finale, uscita->bersaglio, sizeof uscita->bersaglio)) {
+        uscita->errore = errno;
+        return 0;
     }
-    return CreaTemporaneo(uscita, finale);
+    CartellaDi(uscita->bersaglio, uscita->cartella);
+    uscita->nome = uscita->bersaglio;
+#ifdef _WIN32
+    if (TipoDelFile(uscita->bersaglio) == FILE_ALTRO) return ApriDiretto(uscita);
+    if (TipoDelFile(uscita->bersaglio) == FILE_REGOLARE && !ScrivibileAlPosto(uscita->bersaglio)) {
+        uscita->errore = errno;
+        return 0;
+    }
+    return CreaTemporaneo(uscita);
+#else
+    struct stat stato;
+    int esiste = stat(uscita->bersaglio, &stato) == 0;
+    if (esiste && !S_ISREG(stato.st_mode)) return ApriDiretto(uscita);
+    // A file that cannot be written in place is not replaced either.
+    if (esiste && !ScrivibileAlPosto(uscita->bersaglio)) {
+        uscita->errore = errno;
+        return 0;
+    }
+    if (!CreaTemporaneo(uscita)) return 0;
+    if (esiste) CopiaProtezione(uscita, stato);
+    return 1;
+#endif
+}
+
+int CreaFileTemporaneo(FileUscita* uscita, const char* cartella) {
+    *uscita = FileUscita{};
+    uscita->anonimo = -1;
+    if (std::strlen(cartella) + 16 > sizeof uscita->bersaglio) {
+        uscita->errore = ENAMETOOLONG;
+        return 0;
+    }
+    std::strcpy(uscita->cartella, cartella);
+    std::strcpy(uscita->bersaglio, cartella);
+    std::strcat(uscita->bersaglio, "/tabulon");
+    uscita->finale = uscita->nome = uscita->bersaglio;
+    return CreaTemporaneo(uscita);
 }
 
 int ConsegnaFileUscita(FileUscita* uscita) {
     int riuscita = ChiudiFlussoUscita(uscita);
     if (!uscita->temporaneo) return riuscita;
-    if (riuscita && RinominaFile(uscita->nome, uscita->finale)) {
-        LasciaTemporaneo();
-        uscita->temporaneo = 0;
-        return 1;
+    if (riuscita) riuscita = SulDisco(uscita);
+    if (riuscita && uscita->anonimo >= 0) riuscita = DaiNome(uscita);
+    if (riuscita && !RinominaFile(uscita->nomeTemporaneo, uscita->bersaglio)) {
+        uscita->errore = errno;
+        riuscita = 0;
     }
-    ScartaFileUscita(uscita);
-    return 0;
+    if (!riuscita) {
+        ScartaFileUscita(uscita);
+        return 0;
+    }
+    LasciaNome(uscita);
+    ChiudiAnonimo(uscita);
+    RilasciaSegnali();
+    uscita->temporaneo = 0;
+    return 1;
 }
 
 void ScartaFileUscita(FileUscita* uscita) {
+    int errore = uscita->errore;
     ChiudiFlussoUscita(uscita);
+    uscita->errore = errore;
     if (!uscita->temporaneo) return;
-    CancellaFile(uscita->nome);
-    LasciaTemporaneo();
+    for (int i = 0; i < MAX_PROTETTI; ++i)
+        if (protetti[i] == uscita && conNome[i]) CancellaFile(uscita->nomeTemporaneo);
+    LasciaNome(uscita);
+    ChiudiAnonimo(uscita);
+    RilasciaSegnali();
     uscita->temporaneo = 0;
 }
 

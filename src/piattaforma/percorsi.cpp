@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "piattaforma/motivo_errore.h"
 #include "piattaforma/testo_windows.h"
 
 namespace {
@@ -43,9 +44,41 @@ std::FILE* ApriFile(const char* nome, const char* modo) {
     return _wfopen(primo.testo, modoLargo);
 }
 
+namespace {
+// The errno value that tells why a call failed.
+int ErroreDiWindows(DWORD errore) {
+    switch (errore) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE: return ERRORE_CONDIVISIONE;
+    case ERROR_ACCESS_DENIED: return EACCES;
+    case ERROR_WRITE_PROTECT: return EROFS;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND: return ENOENT;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    default: return EIO;
+    }
+}
+}  // namespace
+
 int RinominaFile(const char* vecchio, const char* nuovo) {
     if (!InLargo(vecchio, &primo) || !InLargo(nuovo, &secondo)) return 0;
-    return MoveFileExW(primo.testo, secondo.testo, MOVEFILE_REPLACE_EXISTING) ? 1 : 0;
+    if (MoveFileExW(primo.testo, secondo.testo, MOVEFILE_REPLACE_EXISTING)) return 1;
+    errno = ErroreDiWindows(GetLastError());
+    return 0;
+}
+
+int ScrivibileAlPosto(const char* nome) {
+    if (!InLargo(nome, &primo)) return 0;
+    HANDLE file = CreateFileW(primo.testo, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        errno = ErroreDiWindows(GetLastError());
+        return 0;
+    }
+    CloseHandle(file);
+    return 1;
 }
 
 int CancellaFile(const char* nome) {
@@ -92,6 +125,8 @@ int StessoFile(const char* nomePrimo, const char* nomeSecondo) {
            informazioni[0].nFileIndexLow == informazioni[1].nFileIndexLow;
 }
 
+int UscitaEIlFile(const char*) { return 0; }
+
 TipoFile TipoDelFile(const char* nome) {
     if (!InLargo(nome, &primo)) return FILE_ASSENTE;
     DWORD attributi = GetFileAttributesW(primo.testo);
@@ -101,7 +136,9 @@ TipoFile TipoDelFile(const char* nome) {
 
 #else
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 std::FILE* ApriFile(const char* nome, const char* modo) { return std::fopen(nome, modo); }
 
@@ -111,12 +148,25 @@ int RinominaFile(const char* vecchio, const char* nuovo) {
 
 int CancellaFile(const char* nome) { return std::remove(nome) == 0; }
 
+int ScrivibileAlPosto(const char* nome) {
+    int descrittore = open(nome, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descrittore < 0) return 0;
+    close(descrittore);
+    return 1;
+}
+
 const char* NomePerLibreriaC(const char* nome) { return nome; }
 
 int StessoFile(const char* primo, const char* secondo) {
     struct stat uno, due;
     if (stat(primo, &uno) != 0 || stat(secondo, &due) != 0) return 0;
     return uno.st_dev == due.st_dev && uno.st_ino == due.st_ino;
+}
+
+int UscitaEIlFile(const char* nome) {
+    struct stat uscita, file;
+    if (fstat(STDOUT_FILENO, &uscita) != 0 || stat(nome, &file) != 0) return 0;
+    return S_ISREG(file.st_mode) && uscita.st_dev == file.st_dev && uscita.st_ino == file.st_ino;
 }
 
 TipoFile TipoDelFile(const char* nome) {

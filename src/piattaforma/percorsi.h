@@ -12,6 +12,10 @@ std::FILE* ApriFile(const char* nome, const char* modo);
 // As std::rename, replacing `nuovo` if it exists (as std::rename does on
 // POSIX, and not on Windows). 1 on success.
 int RinominaFile(const char* vecchio, const char* nuovo);
+// 1 when the existing file `nome` could be opened for writing now; 0, with
+// errno set, when not (on Windows ERRORE_CONDIVISIONE, motivo_errore.h, when
+// another program holds it open). Nothing is changed.
+int ScrivibileAlPosto(const char* nome);
 // As std::remove. 1 on success.
 int CancellaFile(const char* nome);
 
@@ -26,5 +30,7 @@ enum TipoFile { FILE_ASSENTE, FILE_REGOLARE, FILE_ALTRO };
 // What stands under a name: nothing, a regular file, or something else (a
 // folder, a device, a pipe).
 TipoFile TipoDelFile(const char* nome);
+// 1 when standard output is the existing file `nome` (on POSIX systems).
+int UscitaEIlFile(const char* nome);
 // 1 when both names are one and the same existing file (a link to it too).
 int StessoFile(const char* primo, const char* secondo);

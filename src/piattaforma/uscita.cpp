@@ -1,5 +1,6 @@
 #include "piattaforma/uscita.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,13 +15,34 @@ std::size_t occupati = 0;
 // Once something is lost, nothing more is written: the run is stopping.
 bool persa = false;
 bool erroriPersi = false;
+int motivo = 0;  // the system's reason for the loss, when known
 std::FILE* file = nullptr;  // where standard output's bytes go instead; null: stdout
+// Streams that were closed when the program started, and are now the null
+// device: what goes there is lost all the same.
+bool uscitaChiusa = false;
+bool erroriChiusi = false;
 
 std::FILE* Destinazione() { return file ? file : stdout; }
 
+void Perdi() {
+    if (!persa) motivo = errno;
+    persa = true;
+}
+
+void ScriviDestinazione(const char* dati, std::size_t lunghezza) {
+    if (persa) return;
+    errno = 0;
+    if (!file && uscitaChiusa) {
+        errno = EBADF;
+        Perdi();
+    } else if (ScriviFlusso(Destinazione(), dati, lunghezza) != lunghezza) {
+        Perdi();
+    }
+}
+
 void Svuota() {
     if (occupati == 0) return;
-    if (!persa && ScriviFlusso(Destinazione(), memoria, occupati) != occupati) persa = true;
+    ScriviDestinazione(memoria, occupati);
     occupati = 0;
 }
 
@@ -36,7 +58,7 @@ char erroriInAttesa[CAPACITA_ERRORI];
 std::size_t erroriOccupati = 0;
 
 void ScriviErrori(const char* dati, std::size_t lunghezza) {
-    if (ScriviFlusso(stderr, dati, lunghezza) != lunghezza) erroriPersi = true;
+    if (erroriChiusi || ScriviFlusso(stderr, dati, lunghezza) != lunghezza) erroriPersi = true;
 }
 
 void SvuotaErrori() {
@@ -47,7 +69,7 @@ void SvuotaErrori() {
 
 void AccodaErrore(const char* dati, std::size_t lunghezza) {
     Svuota();
-    if (!persa && std::fflush(stdout) != 0) persa = true;
+    if (!persa && std::fflush(stdout) != 0) Perdi();
     if (erroriOccupati + lunghezza > CAPACITA_ERRORI) SvuotaErrori();
     if (lunghezza >= CAPACITA_ERRORI) {
         ScriviErrori(dati, lunghezza);
@@ -88,7 +110,7 @@ void Accoda(const char* dati, std::size_t lunghezza) {
     if (persa) return;
     if (lunghezza >= CAPACITA) {
         Svuota();
-        if (!persa && ScriviFlusso(Destinazione(), dati, lunghezza) != lunghezza) persa = true;
+        ScriviDestinazione(dati, lunghezza);
         return;
     }
     if (occupati + lunghezza > CAPACITA) Svuota();
@@ -145,7 +167,8 @@ int UscitaPersa() { return persa ? 1 : 0; }
 
 int DirigiUscita(std::FILE* nuova) {
     Svuota();
-    if (std::fflush(Destinazione()) != 0 || std::ferror(Destinazione())) persa = true;
+    errno = 0;
+    if (std::fflush(Destinazione()) != 0 || std::ferror(Destinazione())) Perdi();
     int riuscita = !persa;
     persa = false;
     file = nuova;
@@ -156,8 +179,16 @@ int ChiudiUscita() {
     SvuotaErrori();
     Svuota();
     ConcludiConsole();
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) persa = true;
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) Perdi();
     return persa ? 0 : 1;
+}
+
+int MotivoPerdita() { return motivo; }
+
+void FlussiChiusiAllAvvio(int uscita, int errori) {
+    uscitaChiusa = uscita != 0;
+    erroriChiusi = errori != 0;
 }
 
 int MessaggiPersi() {
@@ -170,6 +201,7 @@ void AzzeraUscita() {
     erroriOccupati = 0;
     persa = false;
     erroriPersi = false;
+    motivo = 0;
     file = nullptr;
     std::clearerr(stdout);
     std::clearerr(stderr);

@@ -55,6 +55,13 @@ constexpr const char* A_CAPO_CRLF = "\r\n";
 // Writes out what both streams still hold. Returns 1 when everything ever
 // written to it reached the stream, 0 when something was lost.
 int ChiudiUscita();
+// The system's reason (an errno value) for the first loss since the last
+// DirigiUscita, 0 when unknown.
+int MotivoPerdita();
+// The program began with standard output or standard error closed (the
+// descriptor now leads to the null device): anything written there counts as
+// lost, as it would have been.
+void FlussiChiusiAllAvvio(int uscita, int errori);
 // 1 when something written to standard error was lost.
 int MessaggiPersi();
 // Forgets what an earlier run left: for running the program more than once in

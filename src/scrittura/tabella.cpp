@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "piattaforma/file_uscita.h"
+#include "piattaforma/motivo_errore.h"
 #include "piattaforma/percorsi.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/scrittori.h"
@@ -25,10 +26,24 @@ const Scrittore* ScrittoreDel(int formato) {
     }
 }
 
-void ErroreSulFile(const char* prima, const char* dopo) {
+// "PRIMA 'FILE': REASON; DOPO", the system's reason when it is known.
+void ErroreSulFile(const char* prima, int errore, const char* dopo) {
     Scrivi(ERRORI, prima);
+    Scrivi(ERRORI, " '");
     Scrivi(ERRORI, nomeFile);
-    Scrivi(ERRORI, dopo);
+    Scrivi(ERRORI, "'");
+    if (const char* motivo = MotivoErrore(errore)) {
+        Scrivi(ERRORI, ": ");
+        Scrivi(ERRORI, motivo);
+        Scrivi(ERRORI, *dopo ? ";" : "");
+    } else if (*dopo) {
+        Scrivi(ERRORI, ":");
+    }
+    if (*dopo) {
+        Scrivi(ERRORI, " ");
+        Scrivi(ERRORI, dopo);
+    }
+    Scrivi(ERRORI, ".\n");
 }
 
 // Back to standard output, the file removed.
@@ -73,6 +88,14 @@ int ScritturaPossibile(const DestinazioneScrittura& destinazione, const char* fi
     return 1;
 }
 
+int UscitaNonERisultati(const char* uscita, const char* fileRisultati) {
+    if (uscita || !UscitaEIlFile(fileRisultati)) return 1;
+    Scrivi(ERRORI, "Errore: l'uscita standard e' il file dei risultati '");
+    Scrivi(ERRORI, fileRisultati);
+    Scrivi(ERRORI, "': scegliere un altro file per le tabelle.\n");
+    return 0;
+}
+
 int ApriScrittura(const DestinazioneScrittura& destinazione) {
     scrittore = ScrittoreDel(destinazione.formato);
     nomeFile = nullptr;
@@ -84,7 +107,7 @@ int ApriScrittura(const DestinazioneScrittura& destinazione) {
     if (destinazione.uscita) {
         nomeFile = destinazione.uscita;
         if (!CreaFileUscita(&file, nomeFile)) {
-            ErroreSulFile("Errore nella creazione del file '", "'.\n");
+            ErroreSulFile("Errore nella creazione del file", file.errore, "");
             nomeFile = nullptr;
             return 0;
         }
@@ -128,14 +151,26 @@ void ScriviTesto(TipoRiga tipo, const char* testo) {
 int ChiudiScrittura() {
     int riuscita = scrittore->chiudi();
     if (!nomeFile) return riuscita;
-    if (!scrittore->binario && !DirigiUscita(nullptr)) riuscita = 0;
+    if (!scrittore->binario && !DirigiUscita(nullptr)) {
+        riuscita = 0;
+        file.errore = MotivoPerdita();
+    }
     if (riuscita && ConsegnaFileUscita(&file)) {
         nomeFile = nullptr;
         return 1;
     }
-    ErroreSulFile("Errore nella scrittura del file '", "': le tabelle non sono state scritte.\n");
+    ErroreSulFile("Errore nella scrittura del file", file.errore,
+                  "le tabelle non sono state scritte");
     Scarta();
     return 0;
 }
 
-void AbbandonaScrittura() { Scarta(); }
+void LasciaFileUscita() {
+    if (!nomeFile) return;
+    scrittore->chiudi();  // the writer ends what it began, for nothing
+    Scrivi(ERRORI, "Nessuna classifica e' stata generata: il file '");
+    Scrivi(ERRORI, nomeFile);
+    Scrivi(ERRORI, TipoDelFile(file.finale) != FILE_ASSENTE ? "' e' rimasto com'era.\n"
+                                                             : "' non e' stato scritto.\n");
+    Scarta();
+}

@@ -45,6 +45,9 @@ const char* NomeDelTorneo(const DestinazioneScrittura& destinazione, char* spazi
 // to a terminal, or when the output file is the results file itself (which
 // writing would destroy).
 int ScritturaPossibile(const DestinazioneScrittura& destinazione, const char* fileRisultati);
+// 0, with a message, when the tables would go to standard output and standard
+// output is the results file itself (`tabulon t.txt INDIVIDUALE >> t.txt`).
+int UscitaNonERisultati(const char* uscita, const char* fileRisultati);
 
 // Readies the writer of the format. 0, with a message on standard error, when
 // it cannot start (a file that cannot be made, a format not built in); the run
@@ -84,5 +87,6 @@ void ScriviAttestato(const Attestato& attestato);
 // standard error, when something was lost (the file then does not appear).
 // What goes to standard output is checked when the output layer is closed.
 int ChiudiScrittura();
-// Ends a run that failed: an output file being written is removed.
-void AbbandonaScrittura();
+// Ends a run that made no table: an output file is not made, and an existing
+// one is left as it was; a message on standard error says so.
+void LasciaFileUscita();

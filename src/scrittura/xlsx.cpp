@@ -15,11 +15,13 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "piattaforma/errori_muti.h"
 #include "piattaforma/file_uscita.h"
 #include "piattaforma/percorsi.h"
 #include "piattaforma/uscita.h"
@@ -28,6 +30,7 @@
 #include "scrittura/tabella.h"
 #include "scrittura/utf8.h"
 #include "scrittura/xlsx_grafici.h"
+#include "scrittura/xlsx_spazio.h"
 
 namespace {
 // The creation time recorded in the workbook, fixed so that the same
@@ -54,8 +57,11 @@ lxw_workbook* cartella = nullptr;
 lxw_worksheet* foglio = nullptr;
 lxw_row_t riga = 0;  // the next row of the sheet
 int fallito = 0;  // a cell could not be written
-FileUscita temporaneo;  // the workbook on its way to standard output
-int suUscita = 0;
+FileUscita temporaneo;  // the workbook on its way to a stream
+int suUscita = 0;       // made in temporary space, then copied
+std::FILE* flussoFinale = nullptr;  // the stream it is copied to; null: standard output
+const char* cartellaLavoro = nullptr;  // where the library keeps its temporary files
+FileUscita* fileLavoro = nullptr;      // the output file, for the reason of a failure
 
 // Formats: bold header, title, and one per number of decimals for
 // percentages and for numbers in exponent form; other numbers take the
@@ -118,6 +124,7 @@ const char* InUtf8(const char* testo) {
            t.occupati + 1 == t.capacita)
         --t.occupati;
     t.dati[t.occupati] = '\0';
+    ContaTestoXlsx(t.occupati);
     return t.dati;
 }
 
@@ -230,6 +237,7 @@ void ScriviNumeroCella(lxw_col_t colonna, const Cella& cella) {
         lunghezza += 2;
     }
     Esito(worksheet_write_number(foglio, riga, colonna, valore, formato));
+    ContaNumeroXlsx();
     Allarga(colonna, lunghezza);
 }
 
@@ -414,6 +422,7 @@ void Riga(TipoRiga tipo, const Cella* celle, int quante) {
     }
     ScriviIntestazione(tipo == RIGA_DATI || tipo == RIGA_TOTALE ? celle : nullptr, quante);
     if (tipo != RIGA_DATI) ImpostaFiltro();
+    ContaRigaXlsx();
     switch (tipo) {
     case RIGA_VUOTA: break;
     case RIGA_TITOLO:
@@ -523,37 +532,60 @@ const char* CartellaTemporanea() {
 #endif
 }
 
-// Without an output file the workbook is made in the temporary folder and
-// copied to standard output once whole.
+// A workbook for a stream (standard output, a pipe, a device) is made in the
+// temporary folder and copied to it once whole.
 int ApriTemporaneo() {
-    static char nome[4096 + 32];
-    const char* cartellaTemp = CartellaTemporanea();
-    if (std::strlen(cartellaTemp) > 4096) return 0;
-    std::strcpy(nome, cartellaTemp);
-    std::strcat(nome, "/classifiche.xlsx");
-    if (!CreaFileUscita(&temporaneo, nome) || !temporaneo.temporaneo) {
-        ScartaFileUscita(&temporaneo);
-        return 0;
-    }
+    if (!CreaFileTemporaneo(&temporaneo, CartellaTemporanea())) return 0;
     ChiudiFlussoUscita(&temporaneo);
     suUscita = 1;
     return 1;
 }
 
-int CopiaSuUscita() {
+int CopiaSuFlusso() {
     std::FILE* file = ApriFile(temporaneo.nome, "rb");
     if (!file) return 0;
-    UscitaBinaria();
+    if (!flussoFinale) UscitaBinaria();
     char blocco[1 << 16];
     std::size_t letti;
-    while ((letti = std::fread(blocco, 1, sizeof blocco, file)) > 0)
-        ScriviBlocco(USCITA, blocco, letti);
-    int riuscita = !std::ferror(file);
+    int riuscita = 1;
+    while ((letti = std::fread(blocco, 1, sizeof blocco, file)) > 0) {
+        if (!flussoFinale)
+            ScriviBlocco(USCITA, blocco, letti);
+        else if (std::fwrite(blocco, 1, letti, flussoFinale) != letti)
+            riuscita = 0;
+    }
+    if (std::ferror(file)) riuscita = 0;
     std::fclose(file);
     return riuscita;
 }
 
-void ErroreScrittura() { Scrivi(ERRORI, "Errore nella scrittura dei risultati.\n"); }
+void ErroreScrittura() {
+    if (!flussoFinale) Scrivi(ERRORI, "Errore nella scrittura dei risultati.\n");
+}
+
+// Where the workbook is made: a file put in place once complete, or the
+// temporary folder for a stream.
+const char* NomeDiLavoro(FileUscita* file) {
+    flussoFinale = nullptr;
+    if (file && file->temporaneo) {
+        if (!ChiudiFlussoUscita(file)) return nullptr;
+        cartellaLavoro = file->cartella;
+        return file->nome;
+    }
+    if (file) {
+        flussoFinale = file->file;
+    } else if (UscitaSuTerminale()) {
+        Scrivi(ERRORI, XLSX_SU_TERMINALE);
+        return nullptr;
+    }
+    if (!ApriTemporaneo()) {
+        if (file) file->errore = temporaneo.errore;
+        ErroreScrittura();
+        return nullptr;
+    }
+    cartellaLavoro = temporaneo.cartella;
+    return temporaneo.nome;
+}
 
 int Apri(const DestinazioneScrittura& destinazione, FileUscita* file) {
     foglio = nullptr;
@@ -561,29 +593,23 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita* file) {
     suUscita = 0;
     grafici = destinazione.grafici;
     IniziaRaccolta(&raccolta);
-    const char* nome = nullptr;
-    if (file) {
-        if (!ChiudiFlussoUscita(file)) return 0;
-        nome = file->nome;
-    } else {
-        if (UscitaSuTerminale()) {
-            Scrivi(ERRORI, XLSX_SU_TERMINALE);
-            return 0;
-        }
-        if (!ApriTemporaneo()) {
-            ErroreScrittura();
-            return 0;
-        }
-        nome = temporaneo.nome;
-    }
+    IniziaSpazioXlsx();
+    fileLavoro = file;
+    const char* nome = NomeDiLavoro(file);
+    if (!nome) return 0;
     lxw_workbook_options opzioni{};
     opzioni.constant_memory = LXW_TRUE;
+    // The library's temporary files beside the workbook: on the disk that
+    // will hold it, and counted there.
+    opzioni.tmpdir = const_cast<char*>(cartellaLavoro);
     // The library opens the file by its own fopen, narrow on Windows.
     const char* nomeLibreria = NomePerLibreriaC(nome);
+    ZittisciErrori();
     cartella = nomeLibreria ? workbook_new_opt(nomeLibreria, &opzioni) : nullptr;
+    RidaiErrori();
     if (!cartella) {
         if (suUscita) ScartaFileUscita(&temporaneo);
-        if (!file) ErroreScrittura();
+        ErroreScrittura();
         return 0;
     }
     PreparaNomeTorneo(destinazione);
@@ -605,11 +631,19 @@ int Chiudi() {
     if (!cartella) return 0;
     // A workbook must hold a sheet.
     if (!foglio) AggiungiFoglio("Tabulon");
-    int riuscita = workbook_close(cartella) == LXW_NO_ERROR && !fallito;
+    ZittisciErrori();
+    lxw_error esito = workbook_close(cartella);
+    RidaiErrori();
+    int riuscita = esito == LXW_NO_ERROR && !fallito && TemporaneiXlsxScritti();
+    if (!riuscita) {
+        int motivo = MotivoTemporaneiXlsx(cartellaLavoro);
+        if (motivo == ENOSPC || !TemporaneiXlsxScritti()) SegnalaSpazioXlsx(cartellaLavoro);
+        if (fileLavoro && !fileLavoro->errore) fileLavoro->errore = motivo;
+    }
     cartella = nullptr;
     foglio = nullptr;
     if (!suUscita) return riuscita;
-    if (riuscita) riuscita = CopiaSuUscita();
+    if (riuscita) riuscita = CopiaSuFlusso();
     ScartaFileUscita(&temporaneo);
     suUscita = 0;
     if (!riuscita) ErroreScrittura();

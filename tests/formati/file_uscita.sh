@@ -47,11 +47,11 @@ cmp -s torneo.txt copia.txt || fallisci "stesso file: il file dei risultati e' c
 tabelle=()
 for _ in $(seq 200); do tabelle+=(INDIVIDUALE); done
 set +e
-( ulimit -f 8; trap '' XFSZ; exec "$tabulon" --uscita=classifiche.tsv torneo.txt "${tabelle[@]}" ) 2> errori
+( ulimit -f 8; exec "$tabulon" --uscita=classifiche.tsv torneo.txt "${tabelle[@]}" ) 2> errori
 stato=$?
 set -e
 [ $stato -eq 20 ] || fallisci "disco pieno: stato $stato invece di 20"
-grep -qxF "Errore nella scrittura del file 'classifiche.tsv': le tabelle non sono state scritte." errori ||
+grep -qxF "Errore nella scrittura del file 'classifiche.tsv': il file supera la grandezza consentita; le tabelle non sono state scritte." errori ||
   fallisci "disco pieno: messaggio $(cat errori)"
 [ "$(cat classifiche.tsv)" = VECCHIO ] || fallisci "disco pieno: il file precedente e' cambiato"
 nessun_temporaneo "disco pieno"
@@ -59,13 +59,16 @@ nessun_temporaneo "disco pieno"
 # Interrupted while writing: nothing under the final name, no temporary file.
 awk 'BEGIN { for (s = 0; s < 40000; ++s) { printf "*S%d Roma 12\n", s
   for (g = 0; g < 4; ++g) printf "C%d_%d N%d 12 11 3 MAGO 5\n", s, g, g } }' > grande.txt
+# The temporary file has no name on Linux: the run is writing once it holds a
+# file of this folder other than the results.
+scrive() { ls -l "/proc/$1/fd" 2>/dev/null | grep -F "$cartella/" | grep -vq grande.txt; }
 "$tabulon" --uscita=interrotto.tsv grande.txt "${tabelle[@]}" 2>/dev/null &
 pid=$!
 for _ in $(seq 600); do
-  compgen -G 'interrotto.tsv.tabulon-*' >/dev/null && break
+  scrive $pid && break
   sleep 0.05
 done
-compgen -G 'interrotto.tsv.tabulon-*' >/dev/null || fallisci "interruzione: il file temporaneo non e' mai comparso"
+scrive $pid || fallisci "interruzione: il file temporaneo non e' mai comparso"
 kill -TERM $pid
 set +e
 wait $pid

@@ -1,0 +1,77 @@
+#include "scrittura/xlsx_spazio.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "piattaforma/numeri.h"
+#include "piattaforma/uscita.h"
+
+#ifndef _WIN32
+#include <sys/statvfs.h>
+#endif
+
+namespace {
+// The XML of a sheet, measured on the tables of large tournaments: a row
+// opens and closes with about 30 bytes, a text cell takes about 45 bytes
+// beyond its text, a number about 35 with its digits.
+constexpr unsigned long long BYTE_RIGA = 32;
+constexpr unsigned long long BYTE_TESTO = 48;
+constexpr unsigned long long BYTE_NUMERO = 40;
+// At the peak the rows of every sheet are kept, with the whole XML of the
+// sheet being packed and the archive so far: about one and a half times the
+// sheets' XML (a workbook of 45 MB of XML needed between 50 and 60 MB).
+constexpr unsigned long long MEZZI = 3;
+
+unsigned long long byteXml = 0;
+int motivo = 0;
+int perso = 0;
+}  // namespace
+
+#ifdef TABULON_XLSX_CONTROLLO
+// The library's calls of rewind() come here (--wrap=rewind).
+extern "C" void __real_rewind(std::FILE* flusso);
+extern "C" __attribute__((used)) void __wrap_rewind(std::FILE* flusso) {
+    errno = 0;
+    if (std::fflush(flusso) != 0 || std::ferror(flusso)) {
+        if (!perso) motivo = errno;
+        perso = 1;
+    }
+    __real_rewind(flusso);
+}
+#endif
+
+void IniziaSpazioXlsx() {
+    byteXml = 0;
+    motivo = 0;
+    perso = 0;
+}
+
+void ContaTestoXlsx(std::size_t byte) { byteXml += BYTE_TESTO + byte; }
+void ContaNumeroXlsx() { byteXml += BYTE_NUMERO; }
+void ContaRigaXlsx() { byteXml += BYTE_RIGA; }
+
+int TemporaneiXlsxScritti() { return !perso; }
+unsigned long long SpazioXlsxNecessario() { return byteXml * MEZZI / 2 + (1u << 20); }
+
+int MotivoTemporaneiXlsx(const char* cartella) {
+    if (motivo) return motivo;
+#ifndef _WIN32
+    struct statvfs disco;
+    if (cartella && statvfs(cartella, &disco) == 0 &&
+        static_cast<unsigned long long>(disco.f_bavail) * disco.f_frsize < SpazioXlsxNecessario())
+        return ENOSPC;
+#else
+    (void)cartella;
+#endif
+    return 0;
+}
+
+void SegnalaSpazioXlsx(const char* cartella) {
+    char mega[NUMERI_BUFFER];
+    FormattaIntero(mega, static_cast<long long>((SpazioXlsxNecessario() + 999999) / 1000000));
+    Scrivi(ERRORI, "Errore: il foglio di calcolo richiede circa ");
+    Scrivi(ERRORI, mega);
+    Scrivi(ERRORI, " MB liberi nella cartella '");
+    Scrivi(ERRORI, cartella);
+    Scrivi(ERRORI, "' per i suoi file temporanei.\n");
+}
