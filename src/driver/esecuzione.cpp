@@ -222,10 +222,14 @@ int EseguiTabulon(int argc, char** argv) {
     if (opzioni.confronta && !ScritturaPossibile(destinazione, opzioni.confronta))
         return Concludi(STATO_ERRORE);
     if (opzioni.confronta && !LeggiPrecedente(opzioni.confronta)) return Concludi(STATO_ERRORE);
-    if (!LeggiTorneoNominato(argv[primo], "Nel file dei risultati '")) return Concludi(STATO_ERRORE);
+    if (!LeggiTorneoNominato(argv[primo], "Nel file dei risultati '")) {
+        DimenticaPrecedente();
+        return Concludi(STATO_ERRORE);
+    }
     if (opzioni.confronta) RiferisciCambiamenti(opzioni.confronta);
     if (!ApriScrittura(destinazione)) {
         LiberaDati();
+        DimenticaPrecedente();
         return Concludi(STATO_ERRORE);
     }
     // Certificates alone are no table left undone: no message, and no

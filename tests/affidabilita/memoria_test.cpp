@@ -530,3 +530,51 @@ TEST(OrdinamentoMemoriaEsaurita, AnySetOfFailedPassesLeavesTheTablesAlone) {
               << " runs\n";
 }
 }  // namespace
+
+namespace {
+// The team sheets, the certificates and the comparison with an earlier file,
+// each allocation of their runs failing in turn, alone and with every later
+// one: the run either says the memory ran out and ends with status 20, or,
+// where only the ordering passes' room was missing, prints what it prints
+// without the failure. Nothing is left allocated either way.
+TEST(PremiazioneMemoriaEsaurita, EveryAllocationFailingInTurn) {
+    CartellaTemporanea cartella;
+    const std::string file = cartella.Percorso("torneo.txt");
+    const std::string prima = cartella.Percorso("prima.txt");
+    ScriviFile(file, TORNEO_VALIDO);
+    ScriviFile(prima, TORNEO_VALIDO);
+    const std::vector<std::vector<std::string>> corse = {
+        {file, "SCHEDE", "INDIVIDUALE"},
+        {"--pari-merito", "--spareggi", file, "SCHEDE"},
+        {"--formato=html", "--attestati=2", "--pari-merito", file, "INDIVIDUALE"},
+        {"--formato=html", "--attestati", file},
+        {"--confronta=" + prima, file, "INDIVIDUALE", "SQUADRE", "-GT"},
+    };
+    for (const auto& argomenti : corse) {
+        long totale = 0;
+        const Esito pulito = EseguiConFallimento(argomenti, 0, false, &totale);
+        ASSERT_EQ(pulito.stato, 0) << argomenti[1];
+        EseguiQui(argomenti);  // the C library's first-use allocations, out of the count
+        for (long n = 1; n <= totale; ++n) {
+            for (bool continuo : {false, true}) {
+                const std::string dove = argomenti[0] + " " + argomenti[1] + ", allocation " +
+                                         std::to_string(n) + (continuo ? " and after" : "");
+                const long long heapPrima = HeapInUso();
+                int stato;
+                bool detto, uguale;
+                {
+                    const Esito esito = EseguiConFallimento(argomenti, n, continuo);
+                    stato = esito.stato;
+                    // The reader's own message, or the one of a table's printer.
+                    detto = esito.errori.find(MANCANZA) != std::string::npos ||
+                            esito.errori.find("mancanza di memoria!") != std::string::npos;
+                    uguale = esito.uscita == pulito.uscita && esito.errori == pulito.errori;
+                }
+                const long long heapDopo = HeapInUso();
+                EXPECT_TRUE(stato == 0 ? uguale : stato == 20 && detto) << dove << ": status " << stato;
+                EXPECT_EQ(heapDopo, heapPrima) << dove << ": memory left allocated";
+            }
+        }
+    }
+}
+}  // namespace
