@@ -96,9 +96,11 @@ int LeggiTorneo(const char* nome) {
     return letto;
 }
 void ErroreScritturaRisultati(const char* prima, const char* argomento, const char* dopo) {
-    Scrivi(ERRORI, prima);
-    Scrivi(ERRORI, argomento);
-    Scrivi(ERRORI, dopo);
+    Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_ARGOMENTI);
+    AggiungiPezzo(&m, prima);
+    AggiungiPezzo(&m, argomento);
+    AggiungiPezzo(&m, dopo);
+    Riferisci(m);
 }
 
 // With an earlier file beside it, a results file's messages come under its
@@ -147,7 +149,8 @@ int LeggiPrecedente(const char* nome) {
 int EseguiScritturaRisultati(int quanti, char** argomenti, const char* risultati) {
     const char* destinazione = opzioni.modello ? opzioni.modello : opzioni.converti;
     if (opzioni.modello && opzioni.converti) {
-        Scrivi(ERRORI, "Errore: --modello e --converti vanno usate una alla volta.\n");
+        RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_OPZIONI,
+                       "Errore: --modello e --converti vanno usate una alla volta.\n");
         return STATO_ERRORE;
     }
     if (quanti > 0) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "controllo/classi.h"
+#include "piattaforma/messaggi.h"
 #include "piattaforma/uscita.h"
 #include "torneo/testo.h"
 
@@ -67,10 +68,14 @@ const char* ValoreDi(const char* argomento) {
 }
 
 void ErroreSuArgomento(const char* prima, const char* argomento, const char* dopo) {
-    Scrivi(ERRORI, prima);
-    Scrivi(ERRORI, argomento);
-    Scrivi(ERRORI, dopo);
+    Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_OPZIONI);
+    AggiungiPezzo(&m, prima);
+    AggiungiPezzo(&m, argomento);
+    AggiungiPezzo(&m, dopo);
+    Riferisci(m);
 }
+
+void ErroreOpzioni(const char* testo) { RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_OPZIONI, testo); }
 
 int formatoDato = 0;  // --formato= was given
 
@@ -110,11 +115,13 @@ int ApplicaOpzione(const Opzione* opzione, const char* argomento) {
     }
     const char* valore = ValoreDi(argomento);
     if (!valore) {
-        Scrivi(ERRORI, "Errore: all'opzione '");
-        ScriviBlocco(ERRORI, nome, std::strlen(nome) - 1);
-        Scrivi(ERRORI, "' manca il valore: si scrive ");
-        Scrivi(ERRORI, nome);
-        Scrivi(ERRORI, "...\n");
+        Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_OPZIONI);
+        AggiungiPezzo(&m, "Errore: all'opzione '");
+        AggiungiPezzoBlocco(&m, nome, std::strlen(nome) - 1);
+        AggiungiPezzo(&m, "' manca il valore: si scrive ");
+        AggiungiPezzo(&m, nome);
+        AggiungiPezzo(&m, "...\n");
+        Riferisci(m);
         return 0;
     }
     if (std::strcmp(nome, "--formato=") == 0) return LeggiFormato(valore);
@@ -172,11 +179,14 @@ int FormatoDaUscita() {
         return 1;
     }
     if (formato == opzioni.formato) return 1;
-    Scrivi(ERRORI, "Errore: --formato=");
-    Scrivi(ERRORI, FORMATI[opzioni.formato]);
-    Scrivi(ERRORI, " e il nome del file '");
-    Scrivi(ERRORI, opzioni.uscita);
-    Scrivi(ERRORI, "' dicono due formati diversi: togliere --formato, o cambiare l'estensione del file.\n");
+    Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_OPZIONI);
+    AggiungiPezzo(&m, "Errore: --formato=");
+    AggiungiPezzo(&m, FORMATI[opzioni.formato]);
+    AggiungiPezzo(&m, " e il nome del file '");
+    AggiungiPezzo(&m, opzioni.uscita);
+    AggiungiPezzo(&m, "' dicono due formati diversi: togliere --formato, o cambiare l'estensione "
+                      "del file.\n");
+    Riferisci(m);
     return 0;
 }
 }  // namespace
@@ -204,7 +214,7 @@ EsitoOpzioni LeggiOpzioni(int argc, char** argv, int* primoArgomento) {
         return OPZIONI_LETTE;
     }
     if (i >= argc) {
-        Scrivi(ERRORI, "Errore: manca il nome del file dei risultati, dopo le opzioni.\n");
+        ErroreOpzioni("Errore: manca il nome del file dei risultati, dopo le opzioni.\n");
         return OPZIONI_ERRATE;
     }
     *primoArgomento = i;
@@ -245,7 +255,7 @@ int OpzioniCompatibili() {
         return 0;
     }
     if (opzioni.attestati && opzioni.formato != FORMATO_HTML) {
-        Scrivi(ERRORI, "Errore: gli attestati si scrivono solo nella pagina: aggiungere --formato=html.\n");
+        ErroreOpzioni("Errore: gli attestati si scrivono solo nella pagina: aggiungere --formato=html.\n");
         return 0;
     }
     return 1;
@@ -276,9 +286,11 @@ void SuggerisciOpzione(const char* argomento) {
     }
     Confronta("--help", 6);
     Confronta("--version", 9);
-    Scrivi(ERRORI, "forse intendevi ");
-    ScriviBlocco(ERRORI, migliore, lunghezzaMigliore);
-    Scrivi(ERRORI, "?\n");
+    Messaggio m = NuovoMessaggio(MESSAGGIO_AVVISO, ORIGINE_OPZIONI);
+    AggiungiPezzo(&m, "forse intendevi ");
+    AggiungiPezzoBlocco(&m, migliore, lunghezzaMigliore);
+    AggiungiPezzo(&m, "?\n");
+    Riferisci(m);
 }
 
 namespace {
