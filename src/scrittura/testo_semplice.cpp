@@ -39,8 +39,9 @@ __attribute__((no_sanitize_address))
 std::size_t LunghezzaSemplice(const char* testo, const ByteTrattati& tabella) {
     const __m128i spazio = _mm_set1_epi8(0x20);  // signed: controls and bytes from 0x80 up are below
     const __m128i canc = _mm_set1_epi8(0x7F);
-    const __m128i a = _mm_set1_epi8(tabella.propri[0]), b = _mm_set1_epi8(tabella.propri[1]),
-                  c = _mm_set1_epi8(tabella.propri[2]), d = _mm_set1_epi8(tabella.propri[3]);
+    const auto* propri = reinterpret_cast<const __m128i*>(tabella.propri);
+    const __m128i a = _mm_load_si128(propri), b = _mm_load_si128(propri + 1),
+                  c = _mm_load_si128(propri + 2), d = _mm_load_si128(propri + 3);
     const auto inizio = reinterpret_cast<std::uintptr_t>(testo);
     const char* blocco = reinterpret_cast<const char*>(inizio & ~std::uintptr_t{15});
     unsigned prima = ~0u << (inizio & 15);  // the bytes before the text's first

@@ -5,23 +5,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // The bytes a format does something with, beside those every such writer
 // does something with: control characters, DEL, and the bytes from 0x80 up,
 // which go out as they are only in a text that is valid UTF-8.
 struct ByteTrattati {
     unsigned char trattato[256];  // 1: the format's own or a control; 2: from 0x80 up
-    char propri[4];               // the format's own, DEL where it has fewer
+    // The format's own, each sixteen times over for the look sixteen bytes
+    // at a time; DEL where the format has fewer than four.
+    alignas(16) char propri[4][16];
 };
 
 // `propri`: at most four bytes.
 constexpr ByteTrattati TrattatiDa(const char* propri) {
     ByteTrattati tabella{};
     for (int c = 0; c < 256; ++c) tabella.trattato[c] = c < 0x20 || c == 0x7F ? 1 : c >= 0x80 ? 2 : 0;
-    for (char& proprio : tabella.propri) proprio = 0x7F;
-    for (int i = 0; propri[i]; ++i) {
-        tabella.trattato[static_cast<unsigned char>(propri[i])] = 1;
-        tabella.propri[i] = propri[i];
+    for (int i = 0; i < 4; ++i) {
+        char proprio = i < static_cast<int>(std::char_traits<char>::length(propri)) ? propri[i] : '\x7F';
+        tabella.trattato[static_cast<unsigned char>(proprio)] = 1;
+        for (char& copia : tabella.propri[i]) copia = proprio;
     }
     return tabella;
 }
