@@ -1,6 +1,13 @@
 // The writer for spreadsheets set to Italian: ";" between fields, a decimal
 // comma, fields quoted as RFC 4180 says where they need it, CR LF line ends
 // and a UTF-8 byte-order mark, so that a double click opens it right.
+//
+// A text that a spreadsheet would take for a formula (one that begins with
+// = + - @, a tab or a carriage return: a team called =HYPERLINK(...)) gets a
+// leading apostrophe, which makes it a text: no text of the results file
+// becomes a live formula. A sign before a plain number (+2, -1, the position
+// changes), a lone = and a row of dashes (---) are values, not formulas, and
+// stay as they are.
 #include <cstring>
 
 #include "piattaforma/uscita.h"
@@ -31,12 +38,43 @@ void EmettiCosiCom(void*, const char* pezzo, std::size_t lunghezza) {
     ScriviBlocco(USCITA, pezzo, lunghezza);
 }
 
+// A text that could start a formula (= + - @, tab, CR) goes through the
+// cell-by-cell path.
+int InizioDiFormula(char primo) {
+    return primo == '=' || primo == '+' || primo == '-' || primo == '@' || primo == '\t' ||
+           primo == '\r';
+}
+
+// A sign and digits, with at most one decimal point or comma; = alone; a row
+// of dashes (the mark of a missing name).
+int SoloUnValore(const char* testo) {
+    if (testo[0] == '=') return testo[1] == '\0';
+    if (testo[std::strspn(testo, "-")] == '\0') return 1;
+    if (testo[0] != '+' && testo[0] != '-') return 0;
+    const char* p = testo + 1;
+    int cifre = 0, separatori = 0;
+    for (; *p; ++p) {
+        if (*p >= '0' && *p <= '9')
+            ++cifre;
+        else if ((*p == ',' || *p == '.') && separatori++ == 0)
+            continue;
+        else
+            return 0;
+    }
+    return cifre > 0;
+}
+
+int DaDisinnescare(const char* testo) { return InizioDiFormula(testo[0]) && !SoloUnValore(testo); }
+
 void ScriviCampoTesto(const char* testo) {
+    const char* apostrofo = DaDisinnescare(testo) ? "'" : "";
     if (!RichiedeVirgolette(testo)) {
+        Scrivi(USCITA, apostrofo);
         ConvertiInUtf8(testo, EmettiCosiCom, nullptr);
         return;
     }
     ScriviCarattere(USCITA, '"');
+    Scrivi(USCITA, apostrofo);
     ConvertiInUtf8(testo, EmettiRaddoppiando, nullptr);
     ScriviCarattere(USCITA, '"');
 }
@@ -55,10 +93,6 @@ void ScriviCella(const Cella& cella) {
 
 // Texts with none of these need no quotes.
 constexpr ByteTrattati DA_VIRGOLETTE = TrattatiDa(";\"");
-
-// A text that could start a formula (= + - @) is the cell-by-cell path's to
-// write, whatever it does with it.
-int InizioDiFormula(char primo) { return primo == '=' || primo == '+' || primo == '-' || primo == '@'; }
 
 // Most rows of a large table: every text goes out as it is, every number in
 // its quick form, the whole row put together in the output's own buffer. 0

@@ -103,7 +103,7 @@ void AccodaPezzo(void* contesto, const char* pezzo, std::size_t lunghezza) {
 void EtichetteInUtf8(SceltaBarre* scelta) {
     for (int b = 0; b < scelta->usate; ++b) {
         EtichettaUtf8 utf8{};
-        ConvertiInUtf8(scelta->barre[b].etichetta, AccodaPezzo, &utf8);
+        ConvertiInUtf8PerXml(scelta->barre[b].etichetta, AccodaPezzo, &utf8);
         CopiaEtichetta(scelta->barre[b].etichetta, utf8.testo);
     }
 }

@@ -95,3 +95,44 @@ std::size_t CaratteriUtf8(const char* testo) {
         if (!Continuazione(*p)) ++caratteri;
     return caratteri;
 }
+
+namespace {
+struct InoltroXml {
+    EmettiTesto emetti;
+    void* contesto;
+};
+
+constexpr const char* SOSTITUTO_UTF8 = "\xEF\xBF\xBD";
+
+// The length of a character XML forbids at `p` (of `resto` bytes), 0 for any
+// other: a control character other than tab, line feed and carriage return,
+// and the non-characters U+FFFE and U+FFFF.
+std::size_t Proibito(const unsigned char* p, std::size_t resto) {
+    if (*p < 0x20) return *p == '\t' || *p == '\n' || *p == '\r' ? 0 : 1;
+    if (*p == 0xEF && resto >= 3 && p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF)) return 3;
+    return 0;
+}
+
+void InoltraSenzaProibiti(void* contesto, const char* pezzo, std::size_t lunghezza) {
+    const InoltroXml* inoltro = static_cast<const InoltroXml*>(contesto);
+    const unsigned char* byte = reinterpret_cast<const unsigned char*>(pezzo);
+    std::size_t inizio = 0;
+    for (std::size_t i = 0; i < lunghezza;) {
+        std::size_t proibito = Proibito(byte + i, lunghezza - i);
+        if (!proibito) {
+            ++i;
+            continue;
+        }
+        if (i > inizio) inoltro->emetti(inoltro->contesto, pezzo + inizio, i - inizio);
+        inoltro->emetti(inoltro->contesto, SOSTITUTO_UTF8, 3);
+        i += proibito;
+        inizio = i;
+    }
+    if (lunghezza > inizio) inoltro->emetti(inoltro->contesto, pezzo + inizio, lunghezza - inizio);
+}
+}  // namespace
+
+void ConvertiInUtf8PerXml(const char* testo, EmettiTesto emetti, void* contesto) {
+    InoltroXml inoltro{emetti, contesto};
+    ConvertiInUtf8(testo, InoltraSenzaProibiti, &inoltro);
+}

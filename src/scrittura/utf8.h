@@ -14,6 +14,12 @@ using EmettiTesto = void (*)(void* contesto, const char* pezzo, std::size_t lung
 
 void ConvertiInUtf8(const char* testo, EmettiTesto emetti, void* contesto);
 
+// The same for a text bound for XML (the workbook's parts, the charts):
+// every character XML forbids (a control character other than tab, line feed
+// and carriage return, U+FFFE, U+FFFF) becomes U+FFFD, so that no text of the
+// file can make a part malformed.
+void ConvertiInUtf8PerXml(const char* testo, EmettiTesto emetti, void* contesto);
+
 // 1 when the bytes form valid UTF-8 (no overlong forms, no surrogates, none
 // above U+10FFFF).
 int Utf8Valido(const char* testo);

@@ -118,7 +118,7 @@ void Accumula(void* contesto, const char* pezzo, std::size_t lunghezza) {
 
 const char* InUtf8(const char* testo) {
     Testo t{spazioTesto, sizeof spazioTesto, 0};
-    ConvertiInUtf8(testo, Accumula, &t);
+    ConvertiInUtf8PerXml(testo, Accumula, &t);
     // A text cut at the end of the room must not end inside a character.
     while (t.occupati > 0 && (static_cast<unsigned char>(t.dati[t.occupati - 1]) & 0xC0) == 0x80 &&
            t.occupati + 1 == t.capacita)
