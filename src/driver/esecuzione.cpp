@@ -33,6 +33,14 @@ int EUnoSwitchAiuto(const char* argomento) {
            std::strcmp(argomento, "/?") == 0 || ConfrontaSenzaMaiuscole(argomento, "/h") == 0;
 }
 
+// The check's exit status: 20 for a fault; with --stato-avvisi, 10 for a
+// report of warnings alone.
+int StatoDelControllo(const char* nome) {
+    ConteggiReport conteggi{0, 0};
+    if (!EseguiControlloContando(nome, &conteggi)) return STATO_ERRORE;
+    return opzioni.statoAvvisi && conteggi.avvisi > 0 ? STATO_SOLO_AVVISI : STATO_SUCCESSO;
+}
+
 void StampaCrediti() {
     ScriviRiga(RIGA_VUOTA, nullptr, 0);
     ScriviRiga(RIGA_VUOTA, nullptr, 0);
@@ -218,8 +226,7 @@ int EseguiTabulon(int argc, char** argv) {
         const RichiestaCircuito circuito{argv[primo], quanti, tabelle, destinazione, opzioni.spareggi};
         return Concludi(EseguiCircuito(circuito) ? STATO_SUCCESSO : STATO_ERRORE);
     }
-    if (opzioni.controlla)
-        return Concludi(EseguiControllo(argv[primo]) ? STATO_SUCCESSO : STATO_ERRORE);
+    if (opzioni.controlla) return Concludi(StatoDelControllo(argv[primo]));
     if (!ScritturaPossibile(destinazione, argv[primo])) return Concludi(STATO_ERRORE);
     // Nor may the output file be the earlier results file.
     if (opzioni.confronta && !ScritturaPossibile(destinazione, opzioni.confronta))

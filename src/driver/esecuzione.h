@@ -4,5 +4,7 @@
 
 constexpr int STATO_SUCCESSO = 0;
 constexpr int STATO_ERRORE = 20;
+// a check with warnings and no fault, when --stato-avvisi asks for it
+constexpr int STATO_SOLO_AVVISI = 10;
 
 int EseguiTabulon(int argc, char** argv);

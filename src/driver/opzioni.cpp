@@ -34,6 +34,7 @@ const Opzione OPZIONI[] = {
     {"--attestati=", nullptr, "N", nullptr},
     {"--virgola", &Opzioni::virgola, "", "i voti hanno la virgola decimale (12,5), come da un foglio italiano"},
     {"--confronta=", nullptr, "FILE", "i risultati di prima: la colonna Var e i cambiamenti"},
+    {"--stato-avvisi", &Opzioni::statoAvvisi, "", "con --controlla, lo stato 10 se ci sono avvisi e nessun errore"},
 };
 
 int ConValore(const Opzione& opzione) { return opzione.interruttore == nullptr; }

@@ -24,6 +24,7 @@ struct Opzioni {
     std::int32_t quantiAttestati;  // --attestati=N: for the first N players; 0 for all
     int virgola;          // --virgola: a comma between two digits of a mark is its decimal point
     const char* confronta;  // --confronta=: an earlier results file of the event; null when not given
+    int statoAvvisi;      // --stato-avvisi: a check with warnings only ends with status 10
 };
 
 // The options of the run in hand, read by the layers that act on them.
