@@ -36,8 +36,8 @@ WINE_LOCALI := $(abspath $(WINDOWS_BUILD))/locale
 WINE_LOCALE := it_IT.CP1252
 WINE_LINGUA := LOCPATH=$(WINE_LOCALI) LC_ALL=$(WINE_LOCALE)
 
-# The organisers' zip: the program, the manual as a page, the example and
-# the two drop targets (windows/pacchetto.sh). Needs pandoc and zip too.
+# The organisers' zip: the program, the manual as a page, the examples and
+# the drop targets (windows/pacchetto.sh). Needs pandoc and zip too.
 VERSIONE := $(shell sed -n 's/^project.Tabulon VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 PACCHETTO_WINDOWS := $(WINDOWS_BUILD)/tabulon-$(VERSIONE)-windows.zip
 
@@ -60,7 +60,7 @@ windows: $(XLSXWRITER_WINDOWS_LIB) $(LETTURA_WINDOWS_LIB)
 	  -DTABULON_XLSXWRITER_PC=$(XLSXWRITER_WINDOWS)/installata/lib/pkgconfig \
 	  -DTABULON_LETTURA_RADICE=$(LETTURA_WINDOWS)/installata \
 	  -DCMAKE_BUILD_TYPE=Release -DTABULON_TESTS=OFF -DTABULON_WERROR=$(WERROR)
-	cmake --build $(WINDOWS_BUILD) --target tabulon -j $(JOBS)
+	cmake --build $(WINDOWS_BUILD) --target tabulon bersaglio windows_prove -j $(JOBS)
 
 pacchetto-windows: windows
 	cmake --build $(WINDOWS_BUILD) --target manuale_html

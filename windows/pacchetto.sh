@@ -3,33 +3,37 @@
 #
 #   windows/pacchetto.sh BUILD VERSIONE
 #
-# BUILD holds tabulon.exe and Manuale.html (make pacchetto-windows builds
-# both); BUILD/tabulon-VERSIONE-windows.zip gets them, the two drop targets
-# and the example tournament, at the top of the archive, so that Windows'
-# "Extract all" gives one folder with everything in it.
+# BUILD holds tabulon.exe, the drop targets' program bersaglio.exe and
+# Manuale.html (make pacchetto-windows builds them); BUILD/tabulon-VERSIONE-windows.zip
+# gets the two programs stripped, the drop target under each target's name,
+# the manual and the example files, at the top of the archive, so that
+# Windows' "Extract all" gives one folder with everything in it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$1
 versione=$2
 zip_=$build/tabulon-$versione-windows.zip
 cartella=$build/pacchetto
+# The names the drop target is copied under: it does the work of its name.
+BERSAGLI=("Crea classifiche" "Controlla risultati")
 
-for file in "$build/tabulon.exe" "$build/Manuale.html"; do
+for file in "$build/tabulon.exe" "$build/bersaglio.exe" "$build/Manuale.html"; do
   [ -f "$file" ] || { echo "manca $file" >&2; exit 1; }
 done
 rm -rf "$cartella" "$zip_"
-mkdir -p "$cartella/esempio"
+mkdir -p "$cartella/esempi"
 
-# Line ends of Windows for what Notepad and cmd read: cmd misreads the labels
-# of a batch file with bare line feeds.
+# Line ends of Windows for what Notepad reads.
 in_crlf() { sed 's/\r$//; s/$/\r/' "$1" >"$2"; }
 
-cp "$build/tabulon.exe" "$build/Manuale.html" "$cartella/"
-in_crlf esempi/torneo.txt "$cartella/esempio/torneo.txt"
-for bat in "Controlla risultati.bat" "Crea classifiche.bat"; do
-  in_crlf "windows/$bat" "$cartella/$bat"
+x86_64-w64-mingw32-strip -o "$cartella/tabulon.exe" "$build/tabulon.exe"
+for bersaglio in "${BERSAGLI[@]}"; do
+  x86_64-w64-mingw32-strip -o "$cartella/$bersaglio.exe" "$build/bersaglio.exe"
 done
-(cd "$cartella" && zip -q -X -r "$(basename "$zip_")" \
-  tabulon.exe Manuale.html "Controlla risultati.bat" "Crea classifiche.bat" esempio)
+cp "$build/Manuale.html" "$cartella/"
+in_crlf esempi/torneo.txt "$cartella/esempi/torneo.txt"
+elenco=(tabulon.exe Manuale.html esempi)
+for bersaglio in "${BERSAGLI[@]}"; do elenco+=("$bersaglio.exe"); done
+(cd "$cartella" && zip -q -X -r "$(basename "$zip_")" "${elenco[@]}")
 mv "$cartella/$(basename "$zip_")" "$zip_"
 echo "Pacchetto per Windows: $zip_"

@@ -1,0 +1,46 @@
+# The Windows package's own programs, built with tabulon.exe by the MinGW
+# cross build: the drop targets (one program, copied under each target's
+# name), and the stand-ins its check under Wine starts.
+if(WIN32)
+  file(GLOB TABULON_BERSAGLIO CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/windows/bersagli/*.cpp)
+  add_executable(bersaglio ${TABULON_BERSAGLIO})
+  target_include_directories(bersaglio PRIVATE ${PROJECT_SOURCE_DIR}/windows/bersagli)
+  # only the console layer of the program's own library
+  target_link_libraries(bersaglio PRIVATE tabulon_nucleo)
+  target_link_options(bersaglio PRIVATE -municode -static)
+
+  set(TABULON_PROVE_WINDOWS come_explorer finto_tabulon tieni_aperto leggi_versione)
+  foreach(prova ${TABULON_PROVE_WINDOWS})
+    add_executable(${prova} ${PROJECT_SOURCE_DIR}/windows/prove/${prova}.cpp)
+    target_link_options(${prova} PRIVATE -municode -static)
+  endforeach()
+  target_link_libraries(leggi_versione PRIVATE version shell32)
+  add_custom_target(windows_prove DEPENDS ${TABULON_PROVE_WINDOWS})
+endif()
+
+# Icon, version information and manifest of the package's programs
+# (windows/risorse): the icon is drawn at build time, the version is the
+# project's.
+if(WIN32)
+  enable_language(RC)
+  find_program(TABULON_PYTHON3 NAMES python3 REQUIRED)
+  set(TABULON_ICONA ${PROJECT_BINARY_DIR}/tabulon.ico)
+  set(TABULON_MANIFESTO ${PROJECT_SOURCE_DIR}/windows/risorse/tabulon.manifest)
+  add_custom_command(OUTPUT ${TABULON_ICONA}
+    COMMAND ${TABULON_PYTHON3} ${PROJECT_SOURCE_DIR}/windows/risorse/icona.py ${TABULON_ICONA}
+    DEPENDS ${PROJECT_SOURCE_DIR}/windows/risorse/icona.py
+    COMMENT "tabulon.ico")
+  add_custom_target(tabulon_icona DEPENDS ${TABULON_ICONA})
+
+  function(tabulon_risorse bersaglio nome_interno descrizione)
+    set(TABULON_NOME_INTERNO ${nome_interno})
+    set(TABULON_DESCRIZIONE ${descrizione})
+    set(rc ${PROJECT_BINARY_DIR}/risorse_${bersaglio}.rc)
+    configure_file(${PROJECT_SOURCE_DIR}/windows/risorse/programma.rc.in ${rc} @ONLY)
+    target_sources(${bersaglio} PRIVATE ${rc})
+    set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${TABULON_ICONA};${TABULON_MANIFESTO}")
+    add_dependencies(${bersaglio} tabulon_icona)
+  endfunction()
+  tabulon_risorse(tabulon tabulon "Tabulon, le classifiche dei tornei Vantorix")
+  tabulon_risorse(bersaglio bersaglio "Tabulon: trascinate qui i file dei risultati")
+endif()
