@@ -15,7 +15,7 @@ versione=$2
 zip_=$build/tabulon-$versione-windows.zip
 cartella=$build/pacchetto
 # The names the drop target is copied under: it does the work of its name.
-BERSAGLI=("Crea classifiche" "Controlla risultati")
+BERSAGLI=("Crea classifiche" "Controlla risultati" "Crea circuito")
 
 for file in "$build/tabulon.exe" "$build/bersaglio.exe" "$build/Manuale.html"; do
   [ -f "$file" ] || { echo "manca $file" >&2; exit 1; }

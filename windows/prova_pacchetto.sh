@@ -56,7 +56,7 @@ unzip -Z1 "$zip_" | sort >"$prova/elenco.txt"
 echo "Contenuto di $(basename "$zip_"):"
 unzip -l "$zip_" | sed -n '1,12p;$p'
 sed 's|/.*|/|' "$prova/elenco.txt" | sort -u >"$prova/cima.txt"
-printf '%s\n' "Controlla risultati.exe" "Crea classifiche.exe" Manuale.html esempi/ tabulon.exe |
+printf '%s\n' "Controlla risultati.exe" "Crea circuito.exe" "Crea classifiche.exe" Manuale.html esempi/ tabulon.exe |
   sort >"$prova/atteso.txt"
 esito "in cima al pacchetto i programmi, il manuale e la cartella esempi" \
   cmp -s "$prova/cima.txt" "$prova/atteso.txt"
@@ -65,9 +65,10 @@ esito "il torneo d'esempio e' in esempi" contiene "$prova/elenco.txt" "esempi/to
 exe="$cartella/tabulon.exe"
 crea="$cartella/Crea classifiche.exe"
 controlla="$cartella/Controlla risultati.exe"
+circuito="$cartella/Crea circuito.exe"
 
 # Static, and stripped: Windows' own libraries only, no symbols left.
-for programma in "$exe" "$crea" "$controlla"; do
+for programma in "$exe" "$crea" "$controlla" "$circuito"; do
   nome=$(basename "$programma")
   x86_64-w64-mingw32-objdump -p "$programma" | sed -n 's/^\s*DLL Name: //p' | sort >"$prova/dll.txt"
   esito "$nome importa soltanto KERNEL32.dll e msvcrt.dll ($(tr '\n' ' ' <"$prova/dll.txt"))" \
@@ -317,6 +318,62 @@ esito "pagina che non si puo' scrivere: il messaggio del programma e quello del 
   "Le classifiche non sono state scritte in \"$(w "$dati/Non scrivibile.html")\": leggete il messaggio qui sopra." \
   "$TASTO"
 esito "pagina che non si puo' scrivere: non come un successo" non_contiene "$prova/non_scrivibile.txt" "$PRONTE"
+# A file Notepad saved as "Unicode" (UTF-16 with its byte-order mark) works
+# through both targets, as the same file in UTF-8 does.
+unicode16="$dati/Salvato come Unicode.txt"
+{ printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$prova/pulito.txt"; } >"$unicode16"
+trascina "$controlla" '\n' "$prova/utf16_controlla.txt" "$unicode16"
+esito "UTF-16, Controlla risultati: stato 0" stato_e "$prova/utf16_controlla.txt" 0
+esito "UTF-16, Controlla risultati: il rapporto del file in UTF-8" in_ordine "$prova/utf16_controlla.txt" \
+  "Controllo: 8 squadre, 36 giocatori, 12 classi; 0 errori, 0 avvisi." \
+  "Nessun errore: il file e' pronto per le classifiche."
+trascina "$crea" '\n' "$prova/utf16_crea.txt" "$unicode16"
+esito "UTF-16, Crea classifiche: stato 0" stato_e "$prova/utf16_crea.txt" 0
+esito "UTF-16, Crea classifiche: le classifiche" contiene "$prova/utf16_crea.txt" "$PRONTE"
+esito "UTF-16, Crea classifiche: la pagina del file in UTF-8" \
+  pagina_come_linux "$prova/pulito.txt" "Salvato come Unicode" "$dati/Salvato come Unicode.html"
+
+# A workbook of results (the template filled in) dropped as a text file is:
+# its standings go beside it under another name, never over it.
+"$linux" --modello="$dati/Serata nel foglio.xlsx" "$prova/pulito.txt" 2>/dev/null
+cp "$dati/Serata nel foglio.xlsx" "$prova/foglio_prima.xlsx"
+trascina "$crea" '\n' "$prova/foglio.txt" "$dati/Serata nel foglio.xlsx"
+esito "cartella di lavoro dei risultati: stato 0" stato_e "$prova/foglio.txt" 0
+esito "cartella di lavoro dei risultati: la finestra" in_ordine "$prova/foglio.txt" \
+  "Controllo di \"Serata nel foglio.xlsx\"" \
+  "Controllo: 8 squadre, 36 giocatori, 12 classi; 0 errori, 0 avvisi." "$PRONTE" \
+  '  "Serata nel foglio classifiche.xlsx"   da aprire con Excel o LibreOffice Calc'
+esito "cartella di lavoro dei risultati: resta com'era" \
+  cmp -s "$dati/Serata nel foglio.xlsx" "$prova/foglio_prima.xlsx"
+esito "cartella di lavoro dei risultati: le classifiche accanto" \
+  unzip -tqq "$dati/Serata nel foglio classifiche.xlsx"
+esito "cartella di lavoro dei risultati: la pagina di Linux" \
+  pagina_come_linux "$prova/pulito.txt" "Serata nel foglio" "$dati/Serata nel foglio classifiche.html"
+
+# "Crea circuito" on a season file: every event read, the season's workbook
+# and page beside it, as the Linux program writes them.
+stagione="$dati/Stagione 2026 & co"
+mkdir -p "$stagione"
+cp "$sorgenti"/tests/circuito/*.txt "$stagione/"
+trascina "$circuito" '\n' "$prova/circuito.txt" "$stagione/stagione.txt"
+esito "Crea circuito: stato 0" stato_e "$prova/circuito.txt" 0
+esito "Crea circuito: il controllo della stagione, poi le classifiche" in_ordine "$prova/circuito.txt" \
+  "Controllo di \"stagione.txt\"" "Circuito: 3 tappe, 11 giocatori, 4 squadre; 0 errori, 1 avviso." \
+  "Scrivo le classifiche del circuito..." \
+  "Le classifiche del circuito sono pronte nella cartella \"$(w "$stagione")\":" \
+  '  "stagione.xlsx"   da aprire con Excel o LibreOffice Calc' "$TASTO"
+esito "Crea circuito: la cartella di lavoro" unzip -tqq "$stagione/stagione.xlsx"
+"$linux" --formato=html --titolo=stagione --uscita="$prova/linux_circuito.html" --circuito \
+  "$stagione/stagione.txt" 2>/dev/null
+esito "Crea circuito: la pagina di Linux" cmp -s <(tr -d '\r' <"$stagione/stagione.html") \
+  <(sed "s|$stagione/||g" "$prova/linux_circuito.html")
+printf 'TAPPA manca.txt Prima\n' >"$stagione/guasta.txt"
+trascina "$circuito" '\n' "$prova/circuito_guasto.txt" "$stagione/guasta.txt"
+esito "Crea circuito, stagione con errori: stato 20" stato_e "$prova/circuito_guasto.txt" 20
+esito "Crea circuito, stagione con errori: niente scritto" in_ordine "$prova/circuito_guasto.txt" \
+  "manca.txt" "$ERRORI" "$TASTO"
+esito "Crea circuito, stagione con errori: nessuna cartella di lavoro" manca "$stagione/guasta.xlsx"
+
 # --- names outside the ANSI code page ------------------------------------
 unicode="$dati/torneo_Łódź_日本.txt"
 cp "$esempio" "$unicode"
