@@ -12,6 +12,7 @@
 #include "foglio/cartella.h"
 #include "foglio/colonne.h"
 #include "foglio/risultati.h"
+#include "foglio/valori.h"
 #include "piattaforma/scansione.h"
 #include "torneo/lettore.h"
 #include "torneo/testo.h"
@@ -87,32 +88,16 @@ const CellaFoglio& CellaIn(const RigaFoglio& riga, int colonna) {
                                                                  : CELLA_ASSENTE;
 }
 
-// Spaces, tabs, line ends and the no-break space (U+00A0) around a text go.
-std::string Ripulito(const std::string& testo) {
-    std::size_t inizio = 0, fine = testo.size();
-    for (;;) {
-        if (inizio < fine && std::strchr(" \t\r\n", testo[inizio]) && testo[inizio]) ++inizio;
-        else if (fine - inizio >= 2 && testo.compare(inizio, 2, "\xC2\xA0") == 0) inizio += 2;
-        else break;
-    }
-    for (;;) {
-        if (fine > inizio && std::strchr(" \t\r\n", testo[fine - 1]) && testo[fine - 1]) --fine;
-        else if (fine - inizio >= 2 && testo.compare(fine - 2, 2, "\xC2\xA0") == 0) fine -= 2;
-        else break;
-    }
-    return testo.substr(inizio, fine - inizio);
-}
-
 int RigaBianca(const RigaFoglio& riga, int colonne) {
     for (int c = 0; c < colonne; ++c)
-        if (!Ripulito(CellaIn(riga, c).testo).empty()) return 0;
+        if (!TestoRipulito(CellaIn(riga, c).testo).empty()) return 0;
     return 1;
 }
 
 // The header row and the note row of the template (or of a workbook made
 // like it), told by their first cell.
 int RigaDiIntestazione(const RigaFoglio& riga, const DescrizioneFoglio& descrizione) {
-    const std::string primo = Ripulito(CellaIn(riga, 0).testo);
+    const std::string primo = TestoRipulito(CellaIn(riga, 0).testo);
     return ConfrontaSenzaMaiuscole(primo.c_str(), descrizione.colonne[0].intestazione) == 0 ||
            primo == descrizione.colonne[0].nota;
 }
@@ -121,7 +106,7 @@ int RigaDiIntestazione(const RigaFoglio& riga, const DescrizioneFoglio& descrizi
 // same word. *presente: the cell held a text. 0 after a fault.
 int LeggiTesto(Lettura& l, const Luogo& luogo, int colonna, char* testo, int* lunghezza, int* presente) {
     const ColonnaFoglio& c = luogo.descrizione->colonne[colonna];
-    const std::string valore = Ripulito(CellaIn(*luogo.riga, colonna).testo);
+    const std::string valore = TestoRipulito(CellaIn(*luogo.riga, colonna).testo);
     *presente = !valore.empty();
     *lunghezza = 0;
     testo[0] = '\0';
@@ -144,21 +129,6 @@ int LeggiTesto(Lettura& l, const Luogo& luogo, int colonna, char* testo, int* lu
     return 1;
 }
 
-// A number from a numeric cell, or from a text with a point or a comma.
-int NumeroDelTesto(const CellaFoglio& cella, double* valore) {
-    if (cella.tipo != CELLA_NUMERO && cella.tipo != CELLA_TESTO) return 0;
-    std::string testo = Ripulito(cella.testo);
-    if (cella.tipo == CELLA_TESTO) {
-        const std::size_t virgola = testo.find(',');
-        if (virgola != std::string::npos && testo.find(',', virgola + 1) == std::string::npos &&
-            testo.find('.') == std::string::npos)
-            testo[virgola] = '.';
-    }
-    const char* cursore = testo.c_str();
-    if (!ScandisciReale(&cursore, valore)) return 0;
-    return *cursore == '\0';
-}
-
 void AggiungiValore(TestoDiagnosi* t, const ColonnaFoglio& c, double valore) {
     if (c.genere == COLONNA_INTERO) AggiungiIntero(t, static_cast<long long>(valore));
     else AggiungiReale(t, valore, 6);
@@ -168,11 +138,11 @@ void AggiungiValore(TestoDiagnosi* t, const ColonnaFoglio& c, double valore) {
 int LeggiNumero(Lettura& l, const Luogo& luogo, int colonna, double* valore, int* presente) {
     const ColonnaFoglio& c = luogo.descrizione->colonne[colonna];
     const CellaFoglio& cella = CellaIn(*luogo.riga, colonna);
-    const std::string testo = Ripulito(cella.testo);
+    const std::string testo = TestoRipulito(cella.testo);
     *presente = !testo.empty();
     *valore = 0;
     if (testo.empty()) return c.obbligatoria ? (ErroreCella(l, luogo, colonna, "la cella e' vuota", nullptr, ""), 0) : 1;
-    if (!NumeroDelTesto(cella, valore))
+    if (!NumeroDellaCella(cella, valore))
         return ErroreCella(l, luogo, colonna, "", testo.c_str(), " non e' un numero"), 0;
     if (c.genere == COLONNA_INTERO && (*valore != std::floor(*valore) || std::fabs(*valore) > 2e9))
         return ErroreCella(l, luogo, colonna, "", testo.c_str(), " non e' un numero intero"), 0;

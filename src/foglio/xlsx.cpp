@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "foglio/cartella.h"
+#include "foglio/valori.h"
 #include "foglio/xml.h"
 
 namespace {
@@ -49,35 +50,6 @@ std::string PercorsoDi(const std::string& destinazione) {
     return "xl/" + destinazione;
 }
 
-// Texts write the characters XML cannot hold as "_xHHHH_".
-std::string SenzaEscape(const std::string& testo) {
-    if (testo.find("_x") == std::string::npos) return testo;
-    std::string risultato;
-    for (std::size_t i = 0; i < testo.size(); ++i) {
-        if (testo.compare(i, 2, "_x") == 0 && i + 6 < testo.size() + 0 && testo[i + 6] == '_') {
-            char* fine = nullptr;
-            const std::string cifre = testo.substr(i + 2, 4);
-            const long codice = std::strtol(cifre.c_str(), &fine, 16);
-            if (fine == cifre.c_str() + 4) {
-                if (codice < 0x80) {
-                    risultato += static_cast<char>(codice);
-                } else if (codice < 0x800) {
-                    risultato += static_cast<char>(0xC0 | (codice >> 6));
-                    risultato += static_cast<char>(0x80 | (codice & 0x3F));
-                } else {
-                    risultato += static_cast<char>(0xE0 | (codice >> 12));
-                    risultato += static_cast<char>(0x80 | ((codice >> 6) & 0x3F));
-                    risultato += static_cast<char>(0x80 | (codice & 0x3F));
-                }
-                i += 6;
-                continue;
-            }
-        }
-        risultato += testo[i];
-    }
-    return risultato;
-}
-
 // The shared strings: each <si> the text of its <t>s, phonetic runs left out.
 struct LetturaTesti {
     std::vector<std::string> testi;
@@ -97,7 +69,7 @@ void InizioTesti(void* contesto, const char* nome, const char**) {
 void FineTesti(void* contesto, const char* nome) {
     LetturaTesti* l = static_cast<LetturaTesti*>(contesto);
     const char* locale = NomeLocale(nome);
-    if (std::strcmp(locale, "si") == 0) l->testi.push_back(SenzaEscape(l->corrente));
+    if (std::strcmp(locale, "si") == 0) l->testi.push_back(TestoSenzaEscape(l->corrente));
     else if (std::strcmp(locale, "t") == 0) l->inT = 0;
     else if (std::strcmp(locale, "rPh") == 0) l->inFonetica = 0;
 }
@@ -157,7 +129,7 @@ CellaFoglio CellaDi(LetturaFoglio* l) {
         }
         return CellaFoglio{CELLA_TESTO, (*l->testi)[indice]};
     }
-    if (t == "inlineStr" || t == "str") return CellaFoglio{CELLA_TESTO, SenzaEscape(l->valore)};
+    if (t == "inlineStr" || t == "str") return CellaFoglio{CELLA_TESTO, TestoSenzaEscape(l->valore)};
     if (t == "n") return CellaFoglio{CELLA_NUMERO, l->valore};
     if (t == "b") return CellaFoglio{CELLA_ALTRO, l->valore == "1" ? "VERO" : "FALSO"};
     return CellaFoglio{CELLA_ALTRO, l->valore};

@@ -76,3 +76,21 @@ def scrivi_xlsx(percorso, fogli, righe_iniziali=None):
     with zipfile.ZipFile(percorso, "w", zipfile.ZIP_DEFLATED) as z:
         for nome, testo in parti.items():
             z.writestr(nome, testo.encode("utf-8"))
+
+
+def scrivi_ods(percorso, fogli_xml):
+    """An ods whose sheets are given as the XML of their rows:
+    fogli_xml is [(nome, xml delle righe)], each row written by the caller
+    with table:table-row, table:table-cell and their repetitions."""
+    spazi = ('xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+             'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+             'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" '
+             'xmlns:dc="http://purl.org/dc/elements/1.1/"')
+    tabelle = "".join('<table:table table:name="%s">%s</table:table>' % (escape(nome), righe)
+                      for nome, righe in fogli_xml)
+    contenuto = ('<?xml version="1.0" encoding="UTF-8"?><office:document-content %s office:version="1.2">'
+                 '<office:body><office:spreadsheet>%s</office:spreadsheet></office:body>'
+                 '</office:document-content>' % (spazi, tabelle))
+    with zipfile.ZipFile(percorso, "w") as z:
+        z.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.spreadsheet")
+        z.writestr("content.xml", contenuto.encode("utf-8"), zipfile.ZIP_DEFLATED)

@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cartelle import scrivi_xlsx  # noqa: E402
+from cartelle import scrivi_ods, scrivi_xlsx  # noqa: E402
 
 INTESTAZIONE_SQUADRE = ["Nome", "Provenienza", "Avanzamento", "Master", "Aiutomaster"]
 NOTE_SQUADRE = ["Nome della squadra", "Citta' o gruppo", "Intero da 1 a 20", "Facoltativo", "Facoltativo"]
@@ -137,6 +137,53 @@ CASI = [
 ]
 
 
+def cella(valore=None, ripetuta=1, nota=False):
+    """An ods cell: a number as a float with its Italian text, a text with
+    its spaces as text:s, a comment that is no part of the text."""
+    ripeti = ' table:number-columns-repeated="%d"' % ripetuta if ripetuta > 1 else ""
+    commento = "<office:annotation><dc:creator>X</dc:creator><text:p>nota</text:p></office:annotation>" \
+        if nota else ""
+    if valore is None:
+        return "<table:table-cell%s/>" % ripeti
+    if isinstance(valore, (int, float)):
+        return ('<table:table-cell%s office:value-type="float" office:value="%r">%s<text:p>%s</text:p>'
+                "</table:table-cell>" % (ripeti, valore, commento, str(valore).replace(".", ",")))
+    testo = valore.replace(" ", "<text:s/>")
+    return ('<table:table-cell%s office:value-type="string">%s<text:p>%s</text:p></table:table-cell>'
+            % (ripeti, commento, testo))
+
+
+def riga(*celle, ripetuta=1):
+    ripeti = ' table:number-rows-repeated="%d"' % ripetuta if ripetuta > 1 else ""
+    return "<table:table-row%s>%s</table:table-row>" % (ripeti, "".join(celle))
+
+
+def intestazione(nomi):
+    return riga(*[cella(n) for n in nomi])
+
+
+# An ods as LibreOffice writes one: runs of equal or empty cells and empty
+# rows written once with a count, a comment in a cell, texts with their
+# spaces as elements, a sheet's tail of a million empty rows.
+ODS = [
+    ("Squadre", intestazione(INTESTAZIONE_SQUADRE)
+     + riga(cella("I Draghi"), cella("Roma"), cella(12), cella("Anna Neri"), cella("Bruno Sala"))
+     + riga(cella(), ripetuta=3) + riga(cella(None, 1024), ripetuta=1048570)),
+    ("Giocatori", intestazione(INTESTAZIONE_GIOCATORI)
+     + riga(cella("I Draghi"), cella("Rossi"), cella("Mario", nota=True), cella(15), cella(12), cella(4),
+            cella("mago nero"), cella(7))
+     + riga(cella(), ripetuta=2)
+     + riga(cella("I Draghi"), cella("De Luca"), cella("Anna Maria"), cella(14), cella(13), cella(3),
+            cella("LADRO"), cella(10))
+     + riga(cella("I Draghi"), cella("Verdi"), cella("Sara"), cella(13), cella(11), cella(5),
+            cella("Chierico"), cella(None, 1017))
+     + riga(cella("I Draghi"), cella("Neri"), cella("Paolo"), cella(10, 2), cella(2), cella("guerriero"),
+            cella(1))
+     + riga(cella(None, 1024), ripetuta=1048570)),
+]
+ODS_ERRATO = [ODS[0], ("Giocatori", ODS[1][1].replace('office:value="2">', 'office:value="25">', 1))]
+
+
 def esegui(comando, cartella, argomenti):
     processo = subprocess.run(comando + argomenti, cwd=cartella, capture_output=True,
                               stdin=subprocess.DEVNULL)
@@ -153,17 +200,23 @@ def main():
             crlf, argomenti = True, argomenti[1:]
     programma = prefisso + [os.path.abspath(argomenti[0])]
     falliti = 0
-    for titolo, fogli, argomenti, uscita, errori, stato in CASI:
+    casi = [(t, scrivi_xlsx, f, a, u, e, st) for t, f, a, u, e, st in CASI] + [
+        ("an ods as LibreOffice writes one", scrivi_ods, ODS, ["W"] + TABELLE, TABELLA, "", 0),
+        ("an ods's rows counted through its repeated empty rows", scrivi_ods, ODS_ERRATO, ["W", "+NA"], "",
+         "Errore nel foglio Giocatori, riga 7, colonna Comportamento: valore di comportamento scorretto (25)\n"
+         + INTERROTTA, 20),
+    ]
+    for titolo, scrivi, fogli, argomenti, uscita, errori, stato in casi:
         if crlf:
             uscita, errori = uscita.replace("\n", "\r\n"), errori.replace("\n", "\r\n")
         with tempfile.TemporaryDirectory() as cartella:
             # Any name: a workbook is known by its content.
-            scrivi_xlsx(os.path.join(cartella, "risultati.dat"), fogli)
+            scrivi(os.path.join(cartella, "risultati.dat"), fogli)
             ottenuto = esegui(programma, cartella, ["risultati.dat" if a == "W" else a for a in argomenti])
         if ottenuto != (uscita, errori, stato):
             falliti += 1
             print("FALLITO: %s\n  atteso:   %r\n  ottenuto: %r" % (titolo, (uscita, errori, stato), ottenuto))
-    print("%d passed, %d failed" % (len(CASI) - falliti, falliti))
+    print("%d passed, %d failed" % (len(casi) - falliti, falliti))
     return 1 if falliti else 0
 
 
