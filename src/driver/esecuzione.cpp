@@ -11,6 +11,7 @@
 #include "driver/aiuto.h"
 #include "driver/messaggi_console.h"
 #include "driver/opzioni.h"
+#include "driver/sorveglia.h"
 #include "driver/tabelle.h"
 #include "foglio/modello.h"
 #include "foglio/risultati.h"
@@ -178,6 +179,56 @@ int EseguiScritturaRisultati(int quanti, char** argomenti, const char* risultati
     LiberaDati();
     return scritto ? STATO_SUCCESSO : STATO_ERRORE;
 }
+// One run of the tables: read, rank, write. Called once, or by --sorveglia
+// whenever the results file has changed; it starts from a clean state.
+struct CorsaTabelle {
+    const DestinazioneScrittura& destinazione;
+    const char* risultati;
+    int quanti;
+    char** tabelle;
+};
+
+int EseguiCorsa(void* contesto) {
+    const CorsaTabelle& corsa = *static_cast<const CorsaTabelle*>(contesto);
+    AzzeraMancanzaMemoria();
+    datiTorneo = DatiTorneo{};
+    DimenticaPrecedente();
+    if (opzioni.confronta && !LeggiPrecedente(opzioni.confronta)) return STATO_ERRORE;
+    if (!LeggiTorneoNominato(corsa.risultati, "Nel file dei risultati '")) {
+        DimenticaPrecedente();
+        return STATO_ERRORE;
+    }
+    if (opzioni.confronta) RiferisciCambiamenti(opzioni.confronta);
+    if (!ApriScrittura(corsa.destinazione)) {
+        LiberaDati();
+        DimenticaPrecedente();
+        return STATO_ERRORE;
+    }
+    // Certificates alone are no table left undone: no message, and no
+    // credits, which speak of the tables.
+    int fatte = GeneraTabelle(corsa.quanti, corsa.tabelle);
+    if (fatte < 1 && AttestatiScelti() == 0 && corsa.destinazione.uscita) {
+        // An output file with nothing in it would only take yesterday's place.
+        LasciaFileUscita();
+        LiberaAttestati();
+        LiberaDati();
+        DimenticaPrecedente();
+        return STATO_ERRORE;
+    }
+    if (fatte < 1) {
+        if (AttestatiScelti() == 0) ScriviTesto(RIGA_MESSAGGIO, "Nessuna classifica e' stata generata.");
+    } else if (!datiTorneo.creditiNascosti) {
+        StampaCrediti();
+    }
+    StampaAttestati(opzioni.titolo);
+    LiberaAttestati();
+    LiberaDati();
+    DimenticaPrecedente();
+    int scritto = ChiudiScrittura();
+    // A table given up for lack of memory was not made: the run failed.
+    return scritto && !MemoriaMancata() ? STATO_SUCCESSO : STATO_ERRORE;
+}
+int CorsaRiuscita(void* contesto) { return EseguiCorsa(contesto) == STATO_SUCCESSO; }
 }  // namespace
 
 int EseguiTabulon(int argc, char** argv) {
@@ -219,7 +270,8 @@ int EseguiTabulon(int argc, char** argv) {
     if (!UscitaNonERisultati(opzioni.controlla ? nullptr : opzioni.uscita, argv[primo]))
         return Concludi(STATO_ERRORE);
     DestinazioneScrittura destinazione{opzioni.formato, opzioni.uscita, opzioni.titolo,
-                                       !opzioni.senzaGrafici, argv[primo], opzioni.attestati};
+                                       !opzioni.senzaGrafici, argv[primo], opzioni.attestati,
+                                       opzioni.proiezione};
     if (opzioni.circuito && opzioni.controlla)
         return Concludi(ControllaCircuito(argv[primo]) ? STATO_SUCCESSO : STATO_ERRORE);
     if (opzioni.circuito) {
@@ -231,37 +283,10 @@ int EseguiTabulon(int argc, char** argv) {
     // Nor may the output file be the earlier results file.
     if (opzioni.confronta && !ScritturaPossibile(destinazione, opzioni.confronta))
         return Concludi(STATO_ERRORE);
-    if (opzioni.confronta && !LeggiPrecedente(opzioni.confronta)) return Concludi(STATO_ERRORE);
-    if (!LeggiTorneoNominato(argv[primo], "Nel file dei risultati '")) {
-        DimenticaPrecedente();
-        return Concludi(STATO_ERRORE);
+    CorsaTabelle corsa{destinazione, argv[primo], quanti, tabelle};
+    if (opzioni.sorveglia) {
+        Sorveglia(argv[primo], opzioni.uscita, CorsaRiuscita, &corsa);
+        return Concludi(STATO_SUCCESSO);
     }
-    if (opzioni.confronta) RiferisciCambiamenti(opzioni.confronta);
-    if (!ApriScrittura(destinazione)) {
-        LiberaDati();
-        DimenticaPrecedente();
-        return Concludi(STATO_ERRORE);
-    }
-    // Certificates alone are no table left undone: no message, and no
-    // credits, which speak of the tables.
-    int fatte = GeneraTabelle(quanti, tabelle);
-    if (fatte < 1 && AttestatiScelti() == 0 && destinazione.uscita) {
-        // An output file with nothing in it would only take yesterday's place.
-        LasciaFileUscita();
-        LiberaAttestati();
-        LiberaDati();
-        return Concludi(STATO_ERRORE);
-    }
-    if (fatte < 1) {
-        if (AttestatiScelti() == 0) ScriviTesto(RIGA_MESSAGGIO, "Nessuna classifica e' stata generata.");
-    } else if (!datiTorneo.creditiNascosti) {
-        StampaCrediti();
-    }
-    StampaAttestati(opzioni.titolo);
-    LiberaAttestati();
-    LiberaDati();
-    DimenticaPrecedente();
-    int scritto = ChiudiScrittura();
-    // A table given up for lack of memory was not made: the run failed.
-    return Concludi(scritto && !MemoriaMancata() ? STATO_SUCCESSO : STATO_ERRORE);
+    return Concludi(EseguiCorsa(&corsa));
 }

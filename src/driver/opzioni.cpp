@@ -35,6 +35,9 @@ const Opzione OPZIONI[] = {
     {"--virgola", &Opzioni::virgola, "", "i voti hanno la virgola decimale (12,5), come da un foglio italiano"},
     {"--confronta=", nullptr, "FILE", "i risultati di prima: la colonna Var e i cambiamenti"},
     {"--stato-avvisi", &Opzioni::statoAvvisi, "", "con --controlla, lo stato 10 se ci sono avvisi e nessun errore"},
+    {"--proiezione", &Opzioni::proiezione, "[=S]", "pagina per il proiettore: una schermata ogni S secondi"},
+    {"--proiezione=", nullptr, "S", nullptr},
+    {"--sorveglia", &Opzioni::sorveglia, "", "riscrive --uscita ogni volta che il file dei risultati cambia"},
 };
 
 int ConValore(const Opzione& opzione) { return opzione.interruttore == nullptr; }
@@ -108,10 +111,26 @@ int LeggiAttestati(const char* valore) {
     return 1;
 }
 
+// Seconds a screen of the projector stays: digits only, 1 to an hour.
+int LeggiProiezione(const char* valore) {
+    long numero = 0;
+    const char* p = valore;
+    for (; *p >= '0' && *p <= '9' && numero <= SECONDI_PROIEZIONE_MASSIMI; ++p)
+        numero = numero * 10 + (*p - '0');
+    if (*p || numero < 1 || numero > SECONDI_PROIEZIONE_MASSIMI) {
+        ErroreSuArgomento("Errore: i secondi della proiezione '", valore,
+                          "' non sono validi: si scrive --proiezione=SECONDI, da 1 a 3600.\n");
+        return 0;
+    }
+    opzioni.proiezione = static_cast<int>(numero);
+    return 1;
+}
+
 int ApplicaOpzione(const Opzione* opzione, const char* argomento) {
     const char* nome = opzione->nome;
     if (!ConValore(*opzione)) {
         opzioni.*(opzione->interruttore) = 1;
+        if (opzione->interruttore == &Opzioni::proiezione) opzioni.proiezione = SECONDI_PROIEZIONE;
         return 1;
     }
     const char* valore = ValoreDi(argomento);
@@ -132,6 +151,7 @@ int ApplicaOpzione(const Opzione* opzione, const char* argomento) {
     if (std::strcmp(nome, "--converti=") == 0) opzioni.converti = valore;
     if (std::strcmp(nome, "--attestati=") == 0) return LeggiAttestati(valore);
     if (std::strcmp(nome, "--confronta=") == 0) opzioni.confronta = valore;
+    if (std::strcmp(nome, "--proiezione=") == 0) return LeggiProiezione(valore);
     return 1;
 }
 
@@ -253,6 +273,20 @@ int OpzioniCompatibili() {
     if (senzaTabelle && opzioni.confronta) {
         ErroreSuArgomento("Errore: il confronto con i risultati di prima non si fa con ", senzaTabelle,
                           ": togliere una delle due opzioni.\n");
+        return 0;
+    }
+    if (opzioni.proiezione && opzioni.formato != FORMATO_HTML) {
+        Scrivi(ERRORI, "Errore: la proiezione e' una pagina: aggiungere --formato=html.\n");
+        return 0;
+    }
+    if (opzioni.sorveglia && (senzaTabelle || !opzioni.uscita)) {
+        Scrivi(ERRORI, senzaTabelle ? "Errore: --sorveglia riscrive le tabelle: non si usa con "
+                                    : "Errore: --sorveglia riscrive un file: indicare il file con "
+                                      "--uscita=FILE.\n");
+        if (senzaTabelle) {
+            Scrivi(ERRORI, senzaTabelle);
+            Scrivi(ERRORI, ".\n");
+        }
         return 0;
     }
     if (opzioni.attestati && opzioni.formato != FORMATO_HTML) {

@@ -25,7 +25,12 @@ struct Opzioni {
     int virgola;          // --virgola: a comma between two digits of a mark is its decimal point
     const char* confronta;  // --confronta=: an earlier results file of the event; null when not given
     int statoAvvisi;      // --stato-avvisi: a check with warnings only ends with status 10
+    int proiezione;       // --proiezione[=S]: the page for a projector, S seconds a screen; 0 without
+    int sorveglia;        // --sorveglia: the output rewritten whenever the results file changes
 };
+
+constexpr int SECONDI_PROIEZIONE = 12;  // a screen of the projector, without a number
+constexpr int SECONDI_PROIEZIONE_MASSIMI = 3600;
 
 // The options of the run in hand, read by the layers that act on them.
 extern Opzioni opzioni;

@@ -12,4 +12,5 @@ struct DestinazioneScrittura {
     int grafici;         // charts with the tables, for the writers that draw them
     const char* risultati;  // the results file's name, as given
     int attestati;       // certificates follow the tables (the page alone makes them)
+    int proiezione;      // the page for a projector, this many seconds a screen; 0: the plain page
 };

@@ -12,6 +12,7 @@
 #include "scrittura/grafici_pagina.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/numeri_cella.h"
+#include "scrittura/proiezione.h"
 #include "scrittura/scrittori.h"
 #include "scrittura/testo_semplice.h"
 #include "scrittura/utf8.h"
@@ -194,6 +195,7 @@ void ScriviAttesa() {
 // A table's section stays open after it, so that the lines after the last
 // table (the credits) print on its page, upright or landscape as it is.
 int sezioneAperta = 0;
+int proiezione = 0;  // the page for a projector
 
 void ChiudiPiede() {
     if (piede) Scrivi(USCITA, "</footer>\n");
@@ -459,7 +461,13 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita*) {
     Scrivi(USCITA, STILE);
     if (grafici) Scrivi(USCITA, STILE_GRAFICI);
     if (attestati) Scrivi(USCITA, STILE_ATTESTATI);
-    Scrivi(USCITA, "</style>\n</head>\n<body>\n");
+    if (destinazione.proiezione) Scrivi(USCITA, STILE_PROIEZIONE);
+    Scrivi(USCITA, "</style>\n</head>\n");
+    proiezione = destinazione.proiezione;
+    if (proiezione)
+        ScriviInizioProiezione(destinazione, ScriviEscape);
+    else
+        Scrivi(USCITA, "<body>\n");
     // The tournament's name goes on the first table's page, upright or not.
     if (destinazione.titolo) {
         Destinazione d{attesa, CAPACITA_ATTESA, &occupatiAttesa, 0};
@@ -495,6 +503,7 @@ int Chiudi() {
     if (stato != FUORI) Finisci();
     ScriviAttesa();
     ChiudiPiede();
+    if (proiezione) ScriviCopioneProiezione();
     Scrivi(USCITA, "</body>\n</html>\n");
     return 1;
 }
