@@ -99,6 +99,12 @@ std::vector<RigaCircuito> ClassificaCircuito(const std::vector<Concorrente>& ele
     return righe;
 }
 
+Centesimi TotaleDopo(const Concorrente& concorrente, const Regole& regole, int considerate) {
+    Calcolo k{};
+    ContaRisultati(concorrente, regole, considerate, &k);
+    return k.riga.totale;
+}
+
 std::vector<int> PostiPerConcorrente(const std::vector<RigaCircuito>& righe, std::size_t quanti) {
     std::vector<int> posti(quanti, 0);
     for (const RigaCircuito& r : righe) posti[r.chi] = r.posizione;

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "circuito/classifica.h"
+#include "grafici/linee.h"
 #include "ordinamento/variazione.h"
 #include "scrittura/tabella.h"
+#include "scrittura/utf8.h"
 #include "torneo/testo.h"
 
 namespace {
@@ -85,6 +87,37 @@ void Riga(const Stagione& s, const Concorrente& c, const RigaCircuito& r, int pr
     }
     ScriviRiga(RIGA_DATI, celle.data(), static_cast<int>(celle.size()));
 }
+void Accoda(void* contesto, const char* pezzo, std::size_t lunghezza) {
+    static_cast<std::string*>(contesto)->append(pezzo, lunghezza);
+}
+
+std::string Utf8(const std::string& testo) {
+    std::string fuori;
+    ConvertiInUtf8(testo.c_str(), Accoda, &fuori);
+    return fuori;
+}
+
+// The running totals of the first ten ranked, event by event.
+GraficoLinee Andamento(const Stagione& s, const std::vector<Concorrente>& elenco,
+                       const std::vector<RigaCircuito>& righe, int squadre) {
+    GraficoLinee g;
+    g.titolo = squadre ? "Andamento delle prime dieci squadre" : "Andamento dei primi dieci";
+    g.titoloCategorie = "Tappa";
+    g.titoloValori = "Punti";
+    g.decimali = 2;
+    for (const Tappa& t : s.tappe) g.categorie.push_back(Utf8(t.etichetta));
+    const Regole regole = RegoleDi(s);
+    for (const RigaCircuito& r : righe) {
+        if (r.posizione == 0 || g.linee.size() >= static_cast<std::size_t>(MAX_LINEE)) break;
+        const Concorrente& c = elenco[r.chi];
+        LineaGrafico linea;
+        linea.nome = Utf8(squadre ? c.cognome : c.nome + " " + c.cognome);
+        for (int t = 1; t <= static_cast<int>(s.tappe.size()); ++t)
+            linea.valori.push_back(static_cast<double>(TotaleDopo(c, regole, t)) / 100.0);
+        g.linee.push_back(linea);
+    }
+    return g;
+}
 }  // namespace
 
 int CercaTabellaCircuito(const char* nome) {
@@ -113,5 +146,6 @@ void StampaTabellaCircuito(const Circuito& circuito, int tabella, int spareggi) 
     for (const RigaCircuito& r : righe)
         Riga(s, elenco[r.chi], r, prima[r.chi], squadre, spareggi, testi);
     delete testi;
+    if (!righe.empty()) ScriviGraficoLinee(Andamento(s, elenco, righe, squadre));
     FinisciTabella();
 }

@@ -140,4 +140,4 @@ void Riga(TipoRiga, const Cella* celle, int quante) {
 }
 }  // namespace
 
-const Scrittore SCRITTORE_CSV = {Apri, Inizia, Riga, Finisci, Chiudi, 0, nullptr, nullptr};
+const Scrittore SCRITTORE_CSV = {Apri, Inizia, Riga, Finisci, Chiudi, 0, nullptr, nullptr, nullptr};

@@ -9,6 +9,7 @@
 #include "ordinamento/campi.h"
 #include "ordinamento/legenda.h"
 #include "piattaforma/numeri.h"
+#include "grafici/svg_linee.h"
 #include "scrittura/grafici_pagina.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/numeri_cella.h"
@@ -491,10 +492,29 @@ void Inizia(const char* nome) {
     IniziaRaccolta(&raccolta);
 }
 
+// A line chart waiting for the end of its table.
+GraficoLinee lineeInAttesa;
+int conLinee = 0;
+
+void Linee(const GraficoLinee& grafico) {
+    lineeInAttesa = grafico;
+    conLinee = 1;
+}
+
+void ScriviLinee() {
+    if (!conLinee) return;
+    conLinee = 0;
+    if (!grafici) return;
+    Scrivi(USCITA, "<div class=\"grafico\">\n");
+    Scrivi(USCITA, DisegnaLineeSvg(lineeInAttesa, ',').c_str());
+    Scrivi(USCITA, "</div>\n");
+}
+
 void Finisci() {
     if (stato == PRIMA_DELLA_TABELLA) ApriSezione(0);
     ChiudiTabella();
     if (grafici) ScriviGraficiNellaPagina(&raccolta, &graficiScritti, nomeTabella, occupatiNome);
+    ScriviLinee();
     sezioneAperta = 1;
     stato = FUORI;
 }
@@ -538,4 +558,4 @@ void ScriviAttestatoHtml(const Attestato& attestato) {
     Scrivi(USCITA, "</section>\n");
 }
 
-const Scrittore SCRITTORE_HTML = {Apri, Inizia, Riga, Finisci, Chiudi, 0, nullptr, nullptr};
+const Scrittore SCRITTORE_HTML = {Apri, Inizia, Riga, Finisci, Chiudi, 0, nullptr, nullptr, Linee};

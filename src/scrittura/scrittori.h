@@ -6,6 +6,7 @@
 
 #include "piattaforma/file_uscita.h"
 #include "scrittura/attestato.h"
+#include "grafici/linee.h"
 #include "scrittura/cella.h"
 #include "scrittura/destinazione.h"
 
@@ -27,6 +28,9 @@ struct Scrittore {
     // writer takes every row as cells.
     char* (*riservaRiga)(std::size_t byte);
     void (*confermaRiga)(const char* fine);
+    // Only for a writer that draws charts: a line chart to draw under the
+    // table in hand, once it ends. Null: the writer draws none.
+    void (*linee)(const GraficoLinee& grafico);
 };
 
 extern const Scrittore SCRITTORE_TSV;

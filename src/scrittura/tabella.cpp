@@ -133,6 +133,10 @@ void ScriviRiga(TipoRiga tipo, const Cella* celle, int quante) {
 
 void FinisciTabella() { scrittore->finisci(); }
 
+void ScriviGraficoLinee(const GraficoLinee& grafico) {
+    if (scrittore->linee) scrittore->linee(grafico);
+}
+
 char* RiservaRigaDiretta(std::size_t byte) {
     return scrittore->riservaRiga ? scrittore->riservaRiga(byte) : nullptr;
 }

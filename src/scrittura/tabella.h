@@ -75,6 +75,11 @@ void ConfermaRigaDiretta(const char* fine);
 // a chart beside a statistics or a team table need it.
 void DichiaraContenuto(int tipoTabella);
 
+// A line chart for the table in hand (grafici/linee.h), drawn under it by
+// the writers that draw charts when the run has them; the others ignore it.
+struct GraficoLinee;
+void ScriviGraficoLinee(const GraficoLinee& grafico);
+
 // A row of one text cell.
 void ScriviTesto(TipoRiga tipo, const char* testo);
 

@@ -87,4 +87,4 @@ void Riga(TipoRiga, const Cella* celle, int quante) {
 }  // namespace
 
 const Scrittore SCRITTORE_TSV = {Apri,   Inizia, Riga,          Finisci,
-                                 Chiudi, 0,      RiservaUscita, ConfermaRiservato};
+                                 Chiudi, 0,      RiservaUscita, ConfermaRiservato, nullptr};

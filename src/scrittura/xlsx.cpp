@@ -30,6 +30,7 @@
 #include "scrittura/tabella.h"
 #include "scrittura/utf8.h"
 #include "scrittura/xlsx_grafici.h"
+#include "scrittura/xlsx_linee.h"
 #include "scrittura/xlsx_spazio.h"
 
 namespace {
@@ -460,11 +461,22 @@ void Inizia(const char* nome) {
     IniziaRaccolta(&raccolta);
 }
 
+// A line chart waiting for the end of its table.
+GraficoLinee lineeInAttesa;
+int conLinee = 0;
+
+void Linee(const GraficoLinee& grafico) {
+    lineeInAttesa = grafico;
+    conLinee = 1;
+}
+
 // The sheet stays the one in hand: the lines after the last table (the
 // credits) go under it.
 void Finisci() {
     ScriviIntestazione(nullptr, 0);
     ImpostaFiltro();
+    const int linee = conLinee;
+    conLinee = 0;
     if (!grafici || !foglio || !conIntestazione) return;
     Grafico disegni[MAX_GRAFICI_PER_TABELLA];
     int quanti = ConcludiRaccolta(&raccolta, disegni);
@@ -474,6 +486,7 @@ void Finisci() {
     AreaStampa area{static_cast<int>(riga) - 1, colonne > 0 ? colonne - 1 : 0, {}, 0};
     int dopo = InserisciGraficiXlsx(tabella, static_cast<int>(riga), &raccolta, disegni, quanti,
                                     &area);
+    if (dopo >= 0 && linee) dopo = InserisciLineeXlsx(tabella, dopo, lineeInAttesa, &area);
     if (dopo < 0) {
         fallito = 1;
         return;
@@ -650,7 +663,7 @@ int Chiudi() {
     return riuscita;
 }
 
-const Scrittore SCRITTORE_XLSX_PRESENTE = {Apri, Inizia, Riga, Finisci, Chiudi, 1, nullptr, nullptr};
+const Scrittore SCRITTORE_XLSX_PRESENTE = {Apri, Inizia, Riga, Finisci, Chiudi, 1, nullptr, nullptr, Linee};
 }  // namespace
 
 const Scrittore* const SCRITTORE_XLSX = &SCRITTORE_XLSX_PRESENTE;

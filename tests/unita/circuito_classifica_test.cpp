@@ -77,3 +77,13 @@ TEST(CircuitoClassifica, PrimaDellUltimaTappa) {
     const auto prima = PostiPerConcorrente(ClassificaCircuito(e, r, 1), e.size());
     EXPECT_EQ(prima, (std::vector<int>{2, 1, 0}));
 }
+
+TEST(CircuitoClassifica, TotaleEventoPerEvento) {
+    // MIGLIORI 2 and 5 a played event: after one event 50 + 5, after two
+    // 120 + 10, after three the 30 is dropped and the bonus still counts
+    Concorrente c;
+    c.punti = {5000, 7000, 3000, NON_GIOCATA};
+    const Regole r{2, 500, 1, 4};
+    const Centesimi attesi[] = {0, 5500, 13000, 13500, 13500};
+    for (int t = 0; t <= 4; ++t) EXPECT_EQ(TotaleDopo(c, r, t), attesi[t]) << t;
+}
