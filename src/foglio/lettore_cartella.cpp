@@ -308,7 +308,7 @@ int CreaRecord(Lettura& l, std::deque<SquadraRiga>& squadre, std::deque<Giocator
         ++datiTorneo.contaSquadre;
         double somme[4] = {0, 0, 0, 0};
         for (std::size_t indice : q.giocatori) {
-            Giocatore* g = NuovoGiocatore(&giocatori[indice].letto);
+            Giocatore* g = NuovoGiocatoreDaFoglio(&giocatori[indice].letto);
             if (!g) return ErroreMemoria(l);
             CalcolaTotaliGiocatore(g);
             SommaGiocatore(somme, g);

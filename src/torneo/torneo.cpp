@@ -80,6 +80,10 @@ Giocatore* NuovoGiocatore(const GiocatoreLetto* letto) {
     return NuovoRecordDa(&blocchiGiocatori, letto, byte, TESTI_GIOCATORE);
 }
 
+Giocatore* NuovoGiocatoreDaFoglio(const GiocatoreLetto* letto) {
+    return NuovoRecordDa(&blocchiGiocatori, letto, static_cast<std::size_t>(letto->byteTesti), TESTI_GIOCATORE);
+}
+
 void LiberaDati() {
     LiberaBlocchi(&blocchiGiocatori);
     LiberaBlocchi(&blocchiSquadre);

@@ -122,6 +122,10 @@ extern DatiTorneo datiTorneo;
 // room they need; null when the heap is exhausted. Records live until LiberaDati.
 Squadra* NuovaSquadra(const SquadraLetta* letto);
 Giocatore* NuovoGiocatore(const GiocatoreLetto* letto);
+// The same for the workbook reader, whose `letto` always knows its texts'
+// bytes: a function of its own, so that the text reader's only call of
+// NuovoGiocatore stays inlined in its loop over the lines.
+Giocatore* NuovoGiocatoreDaFoglio(const GiocatoreLetto* letto);
 
 // Frees every record, empties both lists and zeroes the counts.
 void LiberaDati();
