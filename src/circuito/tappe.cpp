@@ -24,7 +24,9 @@ struct SensoreTappa {
     int silenzioso;
     int intestato;
     long long avvisi;
-    std::vector<std::pair<const void*, long long>> linee;
+    // The accepted lines of players and teams, in reading order.
+    std::vector<std::pair<const Giocatore*, long long>> lineeGiocatori;
+    std::vector<std::pair<const Squadra*, long long>> lineeSquadre;
 };
 
 void Intesta(SensoreTappa* s) {
@@ -43,15 +45,22 @@ int Ricevi(Diagnostica* d, const Diagnosi& diagnosi) {
 
 void Esamina(Diagnostica* d, const LineaLetta& linea) {
     SensoreTappa* s = reinterpret_cast<SensoreTappa*>(d);
-    const void* record = linea.tipo == LINEA_GIOCATORE ? static_cast<const void*>(linea.giocatore)
-                         : linea.tipo == LINEA_SQUADRA ? static_cast<const void*>(linea.squadra)
-                                                       : nullptr;
-    if (record && linea.accettata) s->linee.emplace_back(record, linea.numero);
+    if (!linea.accettata) return;
+    if (linea.tipo == LINEA_GIOCATORE && linea.giocatore) s->lineeGiocatori.emplace_back(linea.giocatore, linea.numero);
+    if (linea.tipo == LINEA_SQUADRA && linea.squadra) s->lineeSquadre.emplace_back(linea.squadra, linea.numero);
 }
 
-long long LineaDi(const SensoreTappa& s, const void* record) {
-    auto trovato = std::lower_bound(s.linee.begin(), s.linee.end(), std::make_pair(record, 0LL));
-    return trovato != s.linee.end() && trovato->first == record ? trovato->second : 0;
+// The line of every record by its standard position, once the event is
+// ranked: positions run from 1 to the count, one a record.
+template <typename Record>
+std::vector<long long> LineePerPosizione(const std::vector<std::pair<const Record*, long long>>& linee,
+                                         std::int32_t quanti) {
+    std::vector<long long> perPosizione(static_cast<std::size_t>(quanti), 0);
+    for (const auto& voce : linee) {
+        const std::int32_t posizione = voce.first->posizione;
+        if (posizione >= 1 && posizione <= quanti) perPosizione[static_cast<std::size_t>(posizione - 1)] = voce.second;
+    }
+    return perPosizione;
 }
 
 Centesimi Punti(const Stagione& st, const Tappa& t, std::int64_t n, std::int64_t p, std::int64_t q) {
@@ -84,6 +93,7 @@ int Registra(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG, Squadr
     const Tappa& tappa = st.tappe[static_cast<std::size_t>(t)];
     const int tappe = static_cast<int>(st.tappe.size());
     std::vector<std::int32_t> ultimi;
+    std::vector<long long> linee = LineePerPosizione(s.lineeGiocatori, datiTorneo.contaGiocatori);
     // Most of a circuit's players come back: room for the first event's
     // players saves growing the table event after event.
     if (c->giocatori.indice.empty()) c->giocatori.indice.reserve(2 * static_cast<std::size_t>(datiTorneo.contaGiocatori));
@@ -91,7 +101,7 @@ int Registra(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG, Squadr
     for (std::int32_t i = 0; i < datiTorneo.contaGiocatori; ++i) {
         const Giocatore* g = rifG[i];
         Concorrente* chi = TrovaConcorrente(&c->giocatori, PiegaNome(g->cognome), PiegaNome(g->nome), tappe);
-        const long long linea = LineaDi(s, g);
+        const long long linea = linee[static_cast<std::size_t>(i)];
         if (chi->ultimaTappa == t) {
             ErroreDoppio(tappa, *chi, linea, "i giocatori");
             return 0;
@@ -105,10 +115,11 @@ int Registra(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG, Squadr
         chi->ultimaLinea = linea;
     }
     Blocchi(rifS, datiTorneo.contaSquadre, PosizionePariMeritoSquadra, &ultimi);
+    linee = LineePerPosizione(s.lineeSquadre, datiTorneo.contaSquadre);
     for (std::int32_t i = 0; i < datiTorneo.contaSquadre; ++i) {
         const Squadra* q = rifS[i];
         Concorrente* chi = TrovaConcorrente(&c->squadre, PiegaNome(q->nome), std::string(), tappe);
-        const long long linea = LineaDi(s, q);
+        const long long linea = linee[static_cast<std::size_t>(i)];
         if (chi->ultimaTappa == t) {
             ErroreDoppio(tappa, *chi, linea, "le squadre");
             return 0;
@@ -158,14 +169,11 @@ int Leggi(Circuito* c, int t, int silenzioso) {
                            .c_str());
         return 0;
     }
-    SensoreTappa s{{Ricevi, Esamina}, &tappa, silenzioso, 0, 0, {}};
+    SensoreTappa s{{Ricevi, Esamina}, &tappa, silenzioso, 0, 0, {}, {}};
     int letto = LeggiDatiCon(&file, &s.base);
     ChiudiFileTesto(&file);
     c->avvisiTappe += s.avvisi;
-    if (letto) {
-        std::sort(s.linee.begin(), s.linee.end());
-        letto = Classifica(c, t, s);
-    }
+    if (letto) letto = Classifica(c, t, s);
     LiberaDati();
     return letto;
 }
