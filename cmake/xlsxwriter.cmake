@@ -28,14 +28,26 @@ if(TABULON_XLSX AND XLSXWRITER_FOUND)
   target_compile_definitions(tabulon_nucleo PUBLIC TABULON_XLSX)
   target_include_directories(tabulon_nucleo PUBLIC ${XLSXWRITER_INCLUDE_DIRS})
   if(TABULON_XLSXWRITER_STATICA AND TABULON_STATICO)
+    # A copy of the archive whose calls of rewind, malloc, calloc and realloc
+    # go to the program's checks (src/scrittura/xlsx_libreria.h): the library
+    # ignores the failed writes of its temporary files and crashes when its
+    # memory runs out.
+    set(TABULON_XLSXWRITER_ARCHIVIO ${TABULON_XLSXWRITER_STATICA})
+    if(CMAKE_OBJCOPY)
+      set(TABULON_XLSXWRITER_ARCHIVIO ${CMAKE_BINARY_DIR}/libxlsxwriter_controllata.a)
+      add_custom_command(OUTPUT ${TABULON_XLSXWRITER_ARCHIVIO}
+        COMMAND ${CMAKE_OBJCOPY} --redefine-sym rewind=TabulonRiavvolgiXlsx
+          --redefine-sym malloc=TabulonMallocXlsx --redefine-sym calloc=TabulonCallocXlsx
+          --redefine-sym realloc=TabulonReallocXlsx
+          ${TABULON_XLSXWRITER_STATICA} ${TABULON_XLSXWRITER_ARCHIVIO}
+        DEPENDS ${TABULON_XLSXWRITER_STATICA} VERBATIM)
+      add_custom_target(xlsxwriter_controllata DEPENDS ${TABULON_XLSXWRITER_ARCHIVIO})
+      add_dependencies(tabulon_nucleo xlsxwriter_controllata)
+    endif()
     target_link_directories(tabulon_nucleo PUBLIC ${XLSXWRITER_STATIC_LIBRARY_DIRS})
-    target_link_libraries(tabulon_nucleo PUBLIC ${TABULON_XLSXWRITER_STATICA}
+    target_link_libraries(tabulon_nucleo PUBLIC ${TABULON_XLSXWRITER_ARCHIVIO}
       ${XLSXWRITER_STATIC_LIBRARIES})
-    # Its rewinds of the temporary files go through a check of each stream
-    # (src/scrittura/xlsx_spazio.h): the library itself ignores their failures.
-    target_link_options(tabulon_nucleo PUBLIC -Wl,--wrap=rewind)
-    target_compile_definitions(tabulon_nucleo PUBLIC TABULON_XLSX_CONTROLLO)
-    message(STATUS "libxlsxwriter: ${TABULON_XLSXWRITER_STATICA}, linked statically")
+    message(STATUS "libxlsxwriter: ${TABULON_XLSXWRITER_ARCHIVIO}, linked statically")
   else()
     target_link_directories(tabulon_nucleo PUBLIC ${XLSXWRITER_LIBRARY_DIRS})
     target_link_libraries(tabulon_nucleo PUBLIC ${XLSXWRITER_LIBRARIES})

@@ -2,8 +2,8 @@
 // It leaves nothing behind, so that it can run many times in one process.
 #pragma once
 
-constexpr int STATO_SUCCESSO = 0;
-constexpr int STATO_ERRORE = 20;
+#include "piattaforma/stati.h"
+
 // a check with warnings and no fault, when --stato-avvisi asks for it
 constexpr int STATO_SOLO_AVVISI = 10;
 

@@ -67,9 +67,13 @@ constexpr int QUANTI_SEGNALI = static_cast<int>(sizeof SEGNALI / sizeof SEGNALI[
 void (*precedenti[QUANTI_SEGNALI])(int);
 int gestiti = 0;
 
-extern "C" void RimuoviEInterrompi(int segnale) {
+void RimuoviNominati() {
     for (int i = 0; i < MAX_PROTETTI; ++i)
         if (conNome[i]) RimuoviNelSegnale(protetti[i]->nomeTemporaneo);
+}
+
+extern "C" void RimuoviEInterrompi(int segnale) {
+    RimuoviNominati();
     std::signal(segnale, SIG_DFL);
     std::raise(segnale);
 }
@@ -243,6 +247,8 @@ void ChiudiAnonimo(FileUscita* uscita) {
     uscita->anonimo = -1;
 }
 }  // namespace
+
+void RimuoviTemporaneiUscita() { RimuoviNominati(); }
 
 int NomeUscitaStandard(const char* nome) { return DescrittoreDelNome(nome) == 1; }
 

@@ -51,6 +51,10 @@ int ConsegnaFileUscita(FileUscita* uscita);
 // Closes and removes the file: the run is abandoned.
 void ScartaFileUscita(FileUscita* uscita);
 
+// Removes at once every temporary file of an output in the making, for a run
+// that ends here and now (its memory exhausted where it cannot go on).
+void RimuoviTemporaneiUscita();
+
 // 1 when `nome` means the run's own standard output: "-", /dev/stdout,
 // /dev/fd/1, /proc/self/fd/1.
 int NomeUscitaStandard(const char* nome);

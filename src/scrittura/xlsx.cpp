@@ -30,6 +30,7 @@
 #include "scrittura/tabella.h"
 #include "scrittura/utf8.h"
 #include "scrittura/xlsx_grafici.h"
+#include "scrittura/xlsx_libreria.h"
 #include "scrittura/xlsx_linee.h"
 #include "scrittura/xlsx_spazio.h"
 

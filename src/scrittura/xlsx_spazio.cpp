@@ -5,6 +5,7 @@
 
 #include "piattaforma/numeri.h"
 #include "piattaforma/uscita.h"
+#include "scrittura/xlsx_libreria.h"
 
 #ifndef _WIN32
 #include <sys/statvfs.h>
@@ -23,38 +24,21 @@ constexpr unsigned long long BYTE_NUMERO = 40;
 constexpr unsigned long long MEZZI = 3;
 
 unsigned long long byteXml = 0;
-int motivo = 0;
-int perso = 0;
 }  // namespace
-
-#ifdef TABULON_XLSX_CONTROLLO
-// The library's calls of rewind() come here (--wrap=rewind).
-extern "C" void __real_rewind(std::FILE* flusso);
-extern "C" __attribute__((used)) void __wrap_rewind(std::FILE* flusso) {
-    errno = 0;
-    if (std::fflush(flusso) != 0 || std::ferror(flusso)) {
-        if (!perso) motivo = errno;
-        perso = 1;
-    }
-    __real_rewind(flusso);
-}
-#endif
 
 void IniziaSpazioXlsx() {
     byteXml = 0;
-    motivo = 0;
-    perso = 0;
+    AzzeraTemporaneiXlsx();
 }
 
 void ContaTestoXlsx(std::size_t byte) { byteXml += BYTE_TESTO + byte; }
 void ContaNumeroXlsx() { byteXml += BYTE_NUMERO; }
 void ContaRigaXlsx() { byteXml += BYTE_RIGA; }
 
-int TemporaneiXlsxScritti() { return !perso; }
 unsigned long long SpazioXlsxNecessario() { return byteXml * MEZZI / 2 + (1u << 20); }
 
 int MotivoTemporaneiXlsx(const char* cartella) {
-    if (motivo) return motivo;
+    if (int motivo = ErroreTemporaneiXlsx()) return motivo;
 #ifndef _WIN32
     struct statvfs disco;
     if (cartella && statvfs(cartella, &disco) == 0 &&

@@ -200,6 +200,31 @@ stato_di sh -c "exec '$tabulon' torneo.txt INDIVIDUALE >&-"
 atteso "uscita chiusa" 20 "Errore nella scrittura dei risultati."
 nessun_resto "descrittori chiusi"
 
+# --- Memory running out inside the workbook library: under address-space
+# limits from well below to just above what the run needs, every run ends with
+# status 0 and its workbook, or with status 20 and the memory message, the old
+# file as it was and nothing left; never by a signal.
+sotto_limite() { ( ulimit -v "$1"; exec "$tabulon" --formato=xlsx --uscita=memoria/m.xlsx medio.txt INDIVIDUALE SQUADRE STATISTICHE ) > /dev/null 2> errori; }
+# (AddressSanitizer needs an address space without limit.)
+mkdir memoria
+basta=4000
+limiti=()
+if ! grep -qa AddressSanitizer "$tabulon"; then
+  until sotto_limite $basta; do basta=$((basta + 400)); [ $basta -lt 400000 ] || break; done
+  limiti=($(seq $((basta * 7 / 10)) 100 $((basta * 11 / 10))))
+fi
+for kb in "${limiti[@]}"; do
+  echo VECCHIO > memoria/m.xlsx
+  set +e; sotto_limite $kb; stato=$?; set -e
+  case $stato in
+    0) [ "$(head -c 2 memoria/m.xlsx)" = PK ] || fallisci "memoria $kb KiB: stato 0 senza foglio" ;;
+    20) grep -qiF "mancanza di memoria" errori || fallisci "memoria $kb KiB: $(cat errori)"
+        [ "$(cat memoria/m.xlsx)" = VECCHIO ] || fallisci "memoria $kb KiB: il file e' cambiato" ;;
+    *) fallisci "memoria $kb KiB: stato $stato, $(head -c 200 errori)" ;;
+  esac
+  nessun_resto "memoria $kb KiB" memoria
+done
+
 # --- A pipe as the output file: the workbook is made aside, then copied.
 mkfifo tubo.xlsx
 cat tubo.xlsx > ricevuto.xlsx &
