@@ -8,6 +8,10 @@
 #include "piattaforma/parole_linea.h"
 #include "piattaforma/scansione.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 enum FormaCampo { CAMPO_PAROLA, CAMPO_INTERO, CAMPO_REALE };
 
@@ -325,11 +329,13 @@ int EsaminaCampo(Esame* e, const Campo& campo, const char** cursore, int ultimo)
 int ForseNumero(char c) { return ECifra(c) || c == '+' || c == '-' || c == '.'; }
 
 // One look at an accepted line for anything a warning needs: a comma, a
-// full stop in an advancement, a word longer than a class, a word beyond the
-// fields read. Most lines have none, and are spared the scan of every field.
+// full stop in an advancement, a word longer than its field, a word beyond
+// the fields read, a class that is a number. Most lines have none, and are
+// spared the scan of every field.
 int SenzaSospettiPianoPiano(const LineaLetta& linea, int squadra) {
+    const Campo* campi = squadra ? CAMPI_SQUADRA : CAMPI_GIOCATORE;
+    const int tutti = squadra ? CAMPI_SQUADRA_N : CAMPI_GIOCATORE_N;
     int parole = 0;
-    std::size_t lunghezzaMassima = 0;
     for (const char* p = linea.testo + squadra; *p;) {
         if (EUnoSpazio(*p)) {
             ++p;
@@ -345,44 +351,111 @@ int SenzaSospettiPianoPiano(const LineaLetta& linea, int squadra) {
         // The team's advancement is its third word, a player's own its seventh.
         if (punto && (squadra || parole == CAMPI_GIOCATORE_N)) return 0;
         if (!squadra && parole == CAMPO_CLASSE + 1 && ForseNumero(*inizio)) return 0;
-        const std::size_t lunghezza = static_cast<std::size_t>(p - inizio);
-        if (lunghezza > lunghezzaMassima) lunghezzaMassima = lunghezza;
+        // A word past the fields is told below, whatever its length.
+        const Campo& campo = campi[parole <= tutti ? parole - 1 : 0];
+        if (parole <= tutti && campo.forma == CAMPO_PAROLA && p - inizio > campo.capienza) return 0;
     }
-    return parole == linea.campi && lunghezzaMassima <= LUNG_CLASSE;
+    return parole == linea.campi;
 }
 
 int esameRapido = 1;
 
-// The same look through the words that the reader's quick split finds, for
-// the lines it takes, which are most lines: the walk above guesses wrong at
-// every end of a word. -1 for a line left to the walk.
-int SenzaSospettiRapido(const LineaLetta& linea, int squadra) {
+// What the bytes of a line up to its '\0' (at most LINEA_RAPIDA of them)
+// hold: a comma, a full stop, a byte that may start a character looking
+// like another (above 127, or a control other than the blanks).
+struct ByteSospetti {
+    int virgole, punti, strani;
+};
+
+#if defined(__SSE2__)
+// Sixteen bytes at a time, to the block that holds the '\0'.
+void ClassificaSospetti(const char* p, ByteSospetti* b) {
+    // 16 ones then 16 zeros: from it, the first n bytes of a block.
+    static const unsigned char PRIMI[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const __m128i tab = _mm_set1_epi8('\t'), quattro = _mm_set1_epi8(4);
+    const __m128i trentuno = _mm_set1_epi8(31), virgola = _mm_set1_epi8(','), punto = _mm_set1_epi8('.');
+    __m128i virgole = _mm_setzero_si128(), punti = virgole, strani = virgole;
+    for (int i = 0; i < LINEA_RAPIDA; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i zero = _mm_cmpeq_epi8(v, _mm_setzero_si128());
+        const int zeri = _mm_movemask_epi8(zero);
+        const __m128i oltreTab = _mm_sub_epi8(v, tab);
+        const __m128i bianco = _mm_cmpeq_epi8(_mm_min_epu8(oltreTab, quattro), oltreTab);
+        const __m128i basso = _mm_cmpeq_epi8(_mm_min_epu8(v, trentuno), v);  // below 32
+        // Above 127 shows in the high bit of the byte itself.
+        __m128i strano = _mm_or_si128(v, _mm_andnot_si128(_mm_or_si128(bianco, zero), basso));
+        __m128i virgoleQui = _mm_cmpeq_epi8(v, virgola), puntiQui = _mm_cmpeq_epi8(v, punto);
+        if (zeri) {
+            const __m128i prima = _mm_loadu_si128(reinterpret_cast<const __m128i*>(PRIMI + 16 - __builtin_ctz(zeri)));
+            strano = _mm_and_si128(strano, prima);
+            virgoleQui = _mm_and_si128(virgoleQui, prima);
+            puntiQui = _mm_and_si128(puntiQui, prima);
+        }
+        strani = _mm_or_si128(strani, strano);
+        virgole = _mm_or_si128(virgole, virgoleQui);
+        punti = _mm_or_si128(punti, puntiQui);
+        if (zeri) break;
+    }
+    b->virgole = _mm_movemask_epi8(virgole) != 0;
+    b->punti = _mm_movemask_epi8(punti) != 0;
+    b->strani = _mm_movemask_epi8(strani) != 0;
+}
+#else
+void ClassificaSospetti(const char* p, ByteSospetti* b) {
+    for (int i = 0; i < LINEA_RAPIDA && p[i]; ++i) {
+        b->virgole |= p[i] == ',';
+        b->punti |= p[i] == '.';
+        b->strani |= ForseIngannevole(static_cast<unsigned char>(p[i])) || static_cast<unsigned char>(p[i]) >= 0x80;
+    }
+}
+#endif
+
+int HaPunto(const char* parola, int lunghezza) { return std::memchr(parola, '.', static_cast<std::size_t>(lunghezza)) != nullptr; }
+
+// The same look through the words that the reader's quick split found, for
+// the lines it took, which are most lines, and the bytes sixteen at a time:
+// the walk above guesses wrong at every end of a word. -1 for a line left to
+// the walk. *strani: the line may hold a character that looks like another.
+int SenzaSospettiRapido(const LineaLetta& linea, int squadra, int* strani) {
     const char* testo = linea.testo + squadra;
-    const std::size_t lunghezza = std::strlen(testo);
-    if (lunghezza >= static_cast<std::size_t>(LINEA_RAPIDA)) return -1;
-    // The split reads LINEA_RAPIDA bytes, which the line itself may not have.
+    CampiLinea propri;
+    const CampiLinea* campi = linea.parole;
+    // The split reads LINEA_RAPIDA bytes, which a line not from the reader's
+    // buffer may not have.
     char copia[LINEA_RAPIDA] = {};
-    std::memcpy(copia, testo, lunghezza);
-    CampiLinea campi;
-    if (!DividiInCampi(copia, &campi) || campi.altri) return -1;
-    if (std::memchr(copia, ',', lunghezza)) return 0;
+    if (!campi) {
+        const std::size_t lunghezza = std::strlen(testo);
+        if (lunghezza >= static_cast<std::size_t>(LINEA_RAPIDA)) return -1;
+        std::memcpy(copia, testo, lunghezza);
+        if (!DividiInCampi(copia, &propri)) return -1;
+        campi = &propri;
+        testo = copia;
+    }
+    // No accepted line has fewer fields: such a count is left to the walk.
+    const int tutti = squadra ? CAMPI_SQUADRA_N : CAMPI_GIOCATORE_N;
+    if (campi->altri || linea.campi < (squadra ? 3 : tutti - 1) || linea.campi > tutti) return -1;
+    ByteSospetti b{};
+    ClassificaSospetti(testo, &b);
+    *strani = b.strani;
+    if (b.virgole) return 0;
     // As the walk counts them: any full stop on a team line, on a player's only
     // one in the seventh word, the advancement.
-    if (squadra && std::memchr(copia, '.', lunghezza)) return 0;
+    if (squadra && b.punti) return 0;
     const int avanzamento = CAMPI_GIOCATORE_N - 1;
-    if (!squadra && campi.quanti > avanzamento &&
-        std::memchr(copia + campi.inizio[avanzamento], '.', campi.lunghezza[avanzamento]))
+    if (!squadra && b.punti && campi->quanti > avanzamento &&
+        HaPunto(testo + campi->inizio[avanzamento], campi->lunghezza[avanzamento]))
         return 0;
-    if (!squadra && campi.quanti > CAMPO_CLASSE && ForseNumero(copia[campi.inizio[CAMPO_CLASSE]])) return 0;
-    const int lunghezzaMassima =
-        campi.quanti > 0 ? *std::max_element(campi.lunghezza, campi.lunghezza + campi.quanti) : 0;
-    return campi.quanti == linea.campi && lunghezzaMassima <= LUNG_CLASSE;
+    if (!squadra && campi->quanti > CAMPO_CLASSE && ForseNumero(testo[campi->inizio[CAMPO_CLASSE]])) return 0;
+    if (campi->quanti != linea.campi) return 0;
+    // Each word within its own field's room: a team's name of 30 letters is
+    // no longer than it may be.
+    const Campo* campo = squadra ? CAMPI_SQUADRA : CAMPI_GIOCATORE;
+    for (int i = 0; i < campi->quanti; ++i)
+        if (campo[i].forma == CAMPO_PAROLA && campi->lunghezza[i] > campo[i].capienza) return 0;
+    return 1;
 }
 
-int SenzaSospetti(const LineaLetta& linea, int squadra) {
-    const int rapido = esameRapido ? SenzaSospettiRapido(linea, squadra) : -1;
-    return rapido >= 0 ? rapido : SenzaSospettiPianoPiano(linea, squadra);
-}
 }  // namespace
 
 void ImpostaEsameRapido(int rapido) { esameRapido = rapido; }
@@ -406,8 +479,10 @@ int CercaAvvisiLinea(const LineaLetta& linea, void (*avvisa)(void*, const TestoD
     const Campo* campi = squadra ? CAMPI_SQUADRA : CAMPI_GIOCATORE;
     const int tutti = squadra ? CAMPI_SQUADRA_N : CAMPI_GIOCATORE_N;
     Esame e = {&linea, avvisa, contesto, 0, 0};
-    CercaCaratteri(&e, squadra);
-    if (linea.accettata && SenzaSospetti(linea, squadra)) return e.trovati;
+    int strani = 1;
+    const int rapido = esameRapido && linea.accettata ? SenzaSospettiRapido(linea, squadra, &strani) : -1;
+    if (strani) CercaCaratteri(&e, squadra);
+    if (linea.accettata && (rapido >= 0 ? rapido : SenzaSospettiPianoPiano(linea, squadra))) return e.trovati;
     const char* cursore = (linea.testoCampi ? linea.testoCampi : linea.testo) + squadra;
     int letti = 0;
     while (letti < tutti && EsaminaCampo(&e, campi[letti], &cursore, letti == tutti - 1)) ++letti;

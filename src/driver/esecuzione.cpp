@@ -8,6 +8,7 @@
 #include "confronto/precedente.h"
 #include "controllo/controllo.h"
 #include "controllo/non_testo.h"
+#include "controllo/sguardo.h"
 #include "driver/aiuto.h"
 #include "driver/messaggi_console.h"
 #include "driver/opzioni.h"
@@ -73,7 +74,7 @@ int FileOpzioneApribile(const char* nome) {
     return 0;
 }
 
-int LeggiTorneo(const char* nome) {
+int LeggiTorneo(const char* nome, Diagnostica* diagnostica) {
     static FileTesto file;
     if (!ApriFileRisultati(&file, nome)) {
         return 0;
@@ -84,7 +85,7 @@ int LeggiTorneo(const char* nome) {
     if (ECartellaDiLavoro(file.blocco, file.riempiti)) {
         ChiudiFileTesto(&file);
         ConteggiCartella conteggi;
-        letto = LeggiCartellaRisultati(nome, DiagnosticaEsecuzione(), &conteggi);
+        letto = LeggiCartellaRisultati(nome, diagnostica, &conteggi);
     } else if (ComponiErroreNonRisultati(&nonRisultati, nome, file.blocco + file.posizione,
                                          file.riempiti - file.posizione)) {
         // A document, data or a web page opened by mistake: one message, not
@@ -95,7 +96,7 @@ int LeggiTorneo(const char* nome) {
         Riferisci(messaggio);
         letto = 0;
     } else {
-        letto = LeggiDati(&file);
+        letto = LeggiDatiCon(&file, diagnostica);
         ChiudiFileTesto(&file);
     }
     if (!letto) {
@@ -134,11 +135,11 @@ void RiceviNominato(void* contesto, const Messaggio& messaggio) {
     file->sotto.ricevi(file->sotto.contesto, messaggio);
 }
 
-int LeggiTorneoNominato(const char* nome, const char* intestazione) {
-    if (!opzioni.confronta) return LeggiTorneo(nome);
+int LeggiTorneoNominato(const char* nome, const char* intestazione, Diagnostica* diagnostica) {
+    if (!opzioni.confronta) return LeggiTorneo(nome, diagnostica);
     FileNominato file{SinkMessaggi{}, intestazione, nome, 0};
     file.sotto = ImpostaSinkMessaggi(SinkMessaggi{RiceviNominato, &file});
-    int letto = LeggiTorneo(nome);
+    int letto = LeggiTorneo(nome, diagnostica);
     ImpostaSinkMessaggi(file.sotto);
     return letto;
 }
@@ -146,7 +147,7 @@ int LeggiTorneoNominato(const char* nome, const char* intestazione) {
 // The earlier file of --confronta: read by the same reader, its standings
 // kept, its records freed before the current file is read.
 int LeggiPrecedente(const char* nome) {
-    if (!LeggiTorneoNominato(nome, "Nel file dei risultati di prima '")) return 0;
+    if (!LeggiTorneoNominato(nome, "Nel file dei risultati di prima '", DiagnosticaEsecuzione())) return 0;
     int fotografato = FotografaPrecedente();
     LiberaDati();
     if (!fotografato) SegnalaMancanzaMemoria();
@@ -174,7 +175,7 @@ int EseguiScritturaRisultati(int quanti, char** argomenti, const char* risultati
                                  "' e' il file dei risultati: scegliere un altro nome.\n");
         return STATO_ERRORE;
     }
-    if (risultati && !LeggiTorneo(risultati)) return STATO_ERRORE;
+    if (risultati && !LeggiTorneo(risultati, DiagnosticaEsecuzione())) return STATO_ERRORE;
     const int scritto = opzioni.modello ? ScriviModello(destinazione) : ScriviRisultatiTesto(destinazione);
     LiberaDati();
     return scritto ? STATO_SUCCESSO : STATO_ERRORE;
@@ -194,10 +195,15 @@ int EseguiCorsa(void* contesto) {
     datiTorneo = DatiTorneo{};
     DimenticaPrecedente();
     if (opzioni.confronta && !LeggiPrecedente(opzioni.confronta)) return STATO_ERRORE;
-    if (!LeggiTorneoNominato(corsa.risultati, "Nel file dei risultati '")) {
+    // A run that writes files shows the check's warnings about single lines
+    // first: a workbook would hide what the tab-separated text shows.
+    const int sguardo = opzioni.uscita || opzioni.formatoDato;
+    if (!LeggiTorneoNominato(corsa.risultati, "Nel file dei risultati '",
+                             sguardo ? IniziaSguardo() : DiagnosticaEsecuzione())) {
         DimenticaPrecedente();
         return STATO_ERRORE;
     }
+    if (sguardo) ConcludiSguardo(corsa.risultati);
     if (opzioni.confronta) RiferisciCambiamenti(opzioni.confronta);
     if (!ApriScrittura(corsa.destinazione)) {
         LiberaDati();

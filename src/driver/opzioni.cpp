@@ -81,14 +81,12 @@ void ErroreSuArgomento(const char* prima, const char* argomento, const char* dop
 
 void ErroreOpzioni(const char* testo) { RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_OPZIONI, testo); }
 
-int formatoDato = 0;  // --formato= was given
-
 // Format names are read in any case: --formato=XLSX.
 int LeggiFormato(const char* valore) {
     for (int f = 0; f < static_cast<int>(sizeof FORMATI / sizeof FORMATI[0]); ++f)
         if (ConfrontaSenzaMaiuscole(valore, FORMATI[f]) == 0) {
             opzioni.formato = f;
-            formatoDato = 1;
+            opzioni.formatoDato = 1;
             return 1;
         }
     ErroreSuArgomento("Errore: il formato '", valore,
@@ -195,7 +193,7 @@ int FormatoDaUscita() {
     if (!opzioni.uscita) return 1;
     const int formato = FormatoDellEstensione(opzioni.uscita);
     if (formato < 0) return 1;
-    if (!formatoDato) {
+    if (!opzioni.formatoDato) {
         opzioni.formato = formato;
         return 1;
     }
@@ -214,7 +212,6 @@ int FormatoDaUscita() {
 
 EsitoOpzioni LeggiOpzioni(int argc, char** argv, int* primoArgomento) {
     opzioni = Opzioni{};
-    formatoDato = 0;
     int i = 1;
     for (; i < argc; ++i) {
         const char* argomento = argv[i];

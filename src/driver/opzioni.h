@@ -12,6 +12,7 @@
 struct Opzioni {
     int controlla;        // --controlla: check the whole file, print a report
     int formato;          // --formato=: one of FormatoUscita
+    int formatoDato;      // --formato= was given, not chosen by --uscita's extension
     const char* uscita;   // --uscita=: the output file; null for standard output
     const char* titolo;   // --titolo=: the tournament's name; null when not given
     int spareggi;         // --spareggi: the column of what decided each place

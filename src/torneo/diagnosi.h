@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+#include "piattaforma/parole_linea.h"
 #include "torneo/torneo.h"
 
 enum TipoDiagnosi { DIAGNOSI_ERRORE, DIAGNOSI_AVVISO };
@@ -43,6 +44,10 @@ struct LineaLetta {
     // What the fields were read from, when it is not `testo`: the line with
     // its decimal commas made full stops (--virgola). Null for `testo`.
     const char* testoCampi;
+    // The words of `testo` (after a team line's '*') as the reader's quick
+    // split found them, its buffer readable for LINEA_RAPIDA bytes from
+    // there; null where the line was not split so.
+    const CampiLinea* parole;
 };
 
 struct Diagnostica {

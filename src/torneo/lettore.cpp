@@ -37,6 +37,9 @@ struct StatoLettura {
     // full stops; the messages still show the line.
     const char* campi;
     char punti[CAPACITA_LINEA];
+    // The words of the line in hand as the quick split found them, for the
+    // check's look; quanti -1 where the line was not split.
+    CampiLinea parole;
 };
 
 int EBianca(const char* linea) {
@@ -162,9 +165,12 @@ char* CopiaNomeRapido(char* testo, const char* linea, const CampiLinea& campi, i
 // The usual team line, after its "*", its words found at once: three to five
 // words, the texts within their room, the advancement plain. -1 for any
 // other line, which the scanner reads a byte at a time.
-int LeggiCampiSquadraRapidi(const char* cursore, SquadraLetta* letto) {
+int LeggiCampiSquadraRapidi(const char* cursore, SquadraLetta* letto, CampiLinea* parole) {
     CampiLinea campi;
-    if (!letturaRapida || !DividiInCampi(cursore, &campi) || campi.quanti < 3) return -1;
+    if (!letturaRapida || !DividiInCampi(cursore, &campi)) return -1;
+    // Copied once: the texts written below could be the words' for all the compiler knows.
+    *parole = campi;
+    if (campi.quanti < 3) return -1;
     const int letti = campi.quanti < 5 ? campi.quanti : 5;
     for (int i = 0; i < letti; ++i)
         if (i != 2 && campi.lunghezza[i] > LUNG_TESTO) return -1;
@@ -223,9 +229,11 @@ constexpr TabelleGiocatore COME_SCRITTO = {&PAROLA_IDENTICA, &PAROLA_IDENTICA};
 // The usual accepted player line, its words found at once: six or seven
 // words, the texts within their room, the numbers plain. -1 for any other
 // line, which the scanner reads a byte at a time.
-int LeggiCampiGiocatoreRapidi(const char* linea, GiocatoreLetto* letto) {
+int LeggiCampiGiocatoreRapidi(const char* linea, GiocatoreLetto* letto, CampiLinea* parole) {
     CampiLinea campi;
-    if (!letturaRapida || !DividiInCampi(linea, &campi) || campi.quanti < 6) return -1;
+    if (!letturaRapida || !DividiInCampi(linea, &campi)) return -1;
+    *parole = campi;  // once, as for a team line
+    if (campi.quanti < 6) return -1;
     const std::uint8_t* inizio = campi.inizio;
     const std::uint8_t* lunghezza = campi.lunghezza;
     if (lunghezza[0] > LUNG_TESTO || lunghezza[1] > LUNG_TESTO || lunghezza[5] > LUNG_CLASSE)
@@ -344,8 +352,9 @@ void Esamina(const StatoLettura& stato, TipoLinea tipo, int campi, const Squadra
              const Giocatore* giocatore) {
     Diagnostica* d = stato.diagnostica;
     if (!d->Esamina) return;
-    const LineaLetta linea = {stato.numeroLinea, stato.linea, tipo,      campi,
-                              !stato.lineaErrata, squadra,    giocatore, stato.campi};
+    const LineaLetta linea = {stato.numeroLinea, stato.linea, tipo,        campi,
+                              !stato.lineaErrata, squadra,    giocatore,   stato.campi,
+                              stato.parole.quanti >= 0 ? &stato.parole : nullptr};
     d->Esamina(d, linea);
 }
 
@@ -358,7 +367,7 @@ int LeggiLineaSquadra(StatoLettura& stato) {
     // Numbers the line lacks stay zero, as with a player line.
     SquadraLetta letto;
     letto.numeri = Squadra{};
-    int campi = LeggiCampiSquadraRapidi(stato.linea + 1, &letto);
+    int campi = LeggiCampiSquadraRapidi(stato.linea + 1, &letto, &stato.parole);
     if (campi < 0) campi = LeggiCampiSquadra(stato.linea + 1, &letto);
     CompletaMaster(&letto, campi);
     Squadra* squadra = NuovaSquadra(&letto);
@@ -455,7 +464,7 @@ int LeggiLineaGiocatore(StatoLettura& stato) {
     letto.numeri = Giocatore{};
     letto.byteTesti = 0;
     stato.campi = virgolaDecimale && VirgoleInPunti(stato.linea, stato.punti) ? stato.punti : stato.linea;
-    int campi = LeggiCampiGiocatoreRapidi(stato.campi, &letto);
+    int campi = LeggiCampiGiocatoreRapidi(stato.campi, &letto, &stato.parole);
     if (campi < 0) campi = LeggiCampiGiocatore(stato.campi, &letto, COME_ACCETTATO);
     Giocatore* giocatore = NuovoGiocatore(&letto);
     if (!giocatore) return ErroreMemoria(stato);
@@ -500,6 +509,7 @@ int ErroreFileVuoto(StatoLettura& stato) {
 int LeggiLinea(StatoLettura& stato) {
     stato.lineaErrata = 0;
     stato.campi = nullptr;
+    stato.parole.quanti = -1;
     if (EBianca(stato.linea)) {
         Esamina(stato, LINEA_BIANCA, 0, nullptr, nullptr);
         return 1;

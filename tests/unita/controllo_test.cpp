@@ -3,6 +3,7 @@
 // file no text at all.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ void Raccogli(void* contesto, const TestoDiagnosi& t) {
 
 std::vector<std::string> Avvisi(const char* testo, TipoLinea tipo, int accettata = 1) {
     std::vector<std::string> avvisi;
-    const LineaLetta linea = {7, testo, tipo, 0, accettata, nullptr, nullptr, nullptr};
+    const LineaLetta linea = {7, testo, tipo, 0, accettata, nullptr, nullptr, nullptr, nullptr};
     CercaAvvisiLinea(linea, Raccogli, &avvisi);
     return avvisi;
 }
@@ -88,7 +89,9 @@ TEST(AvvisiLinea, NoWarningWhereTheLineSaysNothingNew) {
 // fields the reader may have read.
 TEST(AvvisiLinea, TheQuickLookSparesTheLinesTheWalkSpares) {
     static const char* const PAROLE[] = {"Rossi", "Mario", "15", "12.5", "4,5", "MAGO", "7", "7.5",
-                                         "Cavaliere_della_Rosa_Nera", "x", "Nero", "3."};
+                                         "Cavaliere_della_Rosa_Nera", "x", "Nero", "3.", "Mezz\xE2\x80\x99" "elfo",
+                                         "Ad\xC3\xA8le", "De\xC2\xA0Luca", "Eli\x07sa", "+4", ".5"};
+    constexpr int QUANTE_PAROLE = sizeof PAROLE / sizeof PAROLE[0];
     static const char* const SPAZI[] = {" ", "  ", "\t", " \t ", "        "};
     std::mt19937 caso(17);
     int confrontate = 0;
@@ -98,18 +101,28 @@ TEST(AvvisiLinea, TheQuickLookSparesTheLinesTheWalkSpares) {
         const int parole = 1 + static_cast<int>(caso() % 9);
         for (int i = 0; i < parole; ++i) {
             if (i > 0 || caso() % 4 == 0) testo += SPAZI[caso() % 5];
-            testo += PAROLE[caso() % 12];
+            testo += PAROLE[caso() % QUANTE_PAROLE];
         }
         if (caso() % 2) testo += "\n";
         const int campi = caso() % 3 ? parole : static_cast<int>(caso() % 10);
-        const LineaLetta linea = {7, testo.c_str(), tipo, campi, 1, nullptr, nullptr, nullptr};
-        std::vector<std::string> rapida, pianoPiano;
+        const LineaLetta linea = {7, testo.c_str(), tipo, campi, 1, nullptr, nullptr, nullptr, nullptr};
+        // As the reader hands it: its buffer, with what earlier lines left
+        // after the '\0', and the words its quick split found.
+        char buffer[256];
+        std::memset(buffer, caso() % 2 ? ',' : '\x80', sizeof buffer);
+        std::memcpy(buffer, testo.c_str(), testo.size() + 1);
+        CampiLinea divise;
+        const int diviso = testo.size() < 200 && DividiInCampi(buffer + (tipo == LINEA_SQUADRA), &divise);
+        const LineaLetta dalLettore = {7, buffer, tipo, campi, 1, nullptr, nullptr, nullptr, diviso ? &divise : nullptr};
+        std::vector<std::string> rapida, lettore, pianoPiano;
         ImpostaEsameRapido(1);
         CercaAvvisiLinea(linea, Raccogli, &rapida);
+        CercaAvvisiLinea(dalLettore, Raccogli, &lettore);
         ImpostaEsameRapido(0);
         CercaAvvisiLinea(linea, Raccogli, &pianoPiano);
         ImpostaEsameRapido(1);
         ASSERT_EQ(rapida, pianoPiano) << testo << " campi " << campi;
+        ASSERT_EQ(lettore, pianoPiano) << testo << " campi " << campi;
         confrontate += !pianoPiano.empty();
     }
     EXPECT_GT(confrontate, 1000);  // warnings were there to be missed
