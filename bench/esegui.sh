@@ -114,6 +114,8 @@ for n in $taglie; do
         registra b "$n" -- "$tabulon" "$torneo" "${nove[@]}" -S
         registra c "$n" -- "$tabulon" "$torneo" +#ALT -S
         registra d "$n" -- "$tabulon" "$diverse" MINIATURE STATISTICHE
+        # (a) with the warnings' look that a run writing files makes (--formato).
+        [ "$n" -lt 1000000 ] || registra v "$n" -- "$tabulon" --formato=tsv "$torneo" INDIVIDUALE
         if [ "$con_sort" = 1 ] && [ "$n" -le "$sort_fino_a" ]; then
             # shellcheck disable=SC2046  # the keys are words of their own
             registra s "$n" -a LC_ALL=C -- sort -t "$(printf '\t')" $(chiavi_sort n) "$tsv"

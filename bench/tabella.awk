@@ -166,6 +166,9 @@ function StampaObiettivi(    n, i) {
                   PiccoPerGiocatore(""), 250, "%.0f", "")
     if (("la", 1000000) in tempo)
         Obiettivo("  the same, names of realistic length (e)", PiccoPerGiocatore("l"), 250, "%.0f", "")
+    if (("v", 1000000) in tempo)
+        Obiettivo("1,000,000 players, INDIVIDUALE with --formato=tsv / (a)",
+                  tempo["v", 1000000] / tempo["a", 1000000], 1.15, "x%.3f", "(the warnings' look)")
     # Bounded memory: no writer holds the output, so its peak is the TSV's.
     if (("formato_tsv", 1000000) in tempo) {
         n = split(formati, elenco, " ")
