@@ -13,6 +13,7 @@
 #include "foglio/colonne.h"
 #include "foglio/risultati.h"
 #include "foglio/valori.h"
+#include "piattaforma/percorsi.h"
 #include "piattaforma/scansione.h"
 #include "torneo/lettore.h"
 #include "torneo/testo.h"
@@ -439,6 +440,16 @@ int LeggiCartellaRisultati(const char* nome, Diagnostica* diagnostica, ConteggiC
     datiTorneo.contaGiocatori = 0;
     *conteggi = ConteggiCartella{};
     Lettura l{diagnostica, 0, 1};
+    // The archive is read from its end, where its table of contents stands:
+    // what a pipe has already handed over cannot be read again.
+    if (TipoDelFile(nome) != FILE_REGOLARE) {
+        TestoDiagnosi t{};
+        AggiungiTesto(&t, "Errore: il foglio di calcolo '");
+        AggiungiTesto(&t, nome);
+        AggiungiTesto(&t, "' si legge solo da un file, non da una pipe o da un dispositivo.\n");
+        Segnala(l, DIAGNOSI_ERRORE, 0, t);
+        return 0;
+    }
     try {
         CartellaLetta cartella;
         const EsitoCartella esito = LeggiCartella(nome, FoglioServe, &cartella);

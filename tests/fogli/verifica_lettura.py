@@ -216,6 +216,22 @@ def main():
         if ottenuto != (uscita, errori, stato):
             falliti += 1
             print("FALLITO: %s\n  atteso:   %r\n  ottenuto: %r" % (titolo, (uscita, errori, stato), ottenuto))
+    # A workbook through a pipe: its end, where a zip archive's contents are
+    # listed, comes last; the program says so instead of calling it damaged.
+    # (No /dev/stdin under Wine.)
+    if not crlf:
+        with tempfile.TemporaryDirectory() as cartella:
+            percorso = os.path.join(cartella, "w.xlsx")
+            scrivi_xlsx(percorso, CASI[0][1])
+            with open(percorso, "rb") as f:
+                dati = f.read()
+            p = subprocess.run(programma + ["/dev/stdin", "INDIVIDUALE"], input=dati, capture_output=True)
+        atteso = ("Errore: il foglio di calcolo '/dev/stdin' si legge solo da un file, non da una pipe o da "
+                  "un dispositivo.\n" + INTERROTTA)
+        casi.append("pipe")
+        if (p.stdout, p.stderr.decode("utf-8"), p.returncode) != (b"", atteso, 20):
+            falliti += 1
+            print("FALLITO: a workbook through a pipe: %r" % (p,))
     print("%d passed, %d failed" % (len(casi) - falliti, falliti))
     return 1 if falliti else 0
 
