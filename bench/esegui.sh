@@ -138,7 +138,7 @@ registra lb "$grande" -- "$tabulon" "$lunghi" "${nove[@]}" -S
 registra lc "$grande" -- "$tabulon" "$lunghi" +#ALT -S
 # Every output format at the largest size: the same table into a file, its
 # time and peak beside the tab-separated one's; a workbook of a million rows
-# takes many seconds and is run once, the text formats three rounds. Beside
+# takes many seconds and is run once, the text formats five rounds. Beside
 # the csv and the page, the plain converter (bench/converti.cpp) turns the
 # round's tab-separated file into the same bytes: what a writer adds to the
 # tab-separated run is held to a multiple of what the converter takes. A
@@ -157,7 +157,7 @@ if [ "$grande" -ge 1000000 ]; then
     echo "bench: formats at $grande players:$formati" >&2
     modello=$dati/modello.html
     "$tabulon" --formato=html --uscita="$modello" "$esempio" INDIVIDUALE 2>/dev/null || true
-    for ((volta = 0; volta < 3; ++volta)); do
+    for ((volta = 0; volta < 5; ++volta)); do
         for formato in $formati; do
             [ "$formato" != xlsx ] || [ "$volta" = 0 ] || continue
             registra "formato_$formato" "$grande" -- "$tabulon" --formato=$formato \

@@ -123,7 +123,7 @@ function StampaFormati(    n, i, f, t, base) {
     t = taglie[quante]
     base = "formato_tsv"
     printf "\nOutput formats, INDIVIDUALE of %s players into a file", migliaia(t)
-    printf " (--formato= --uscita=), best of 3 rounds (xlsx: one run):\n"
+    printf " (--formato= --uscita=), best of 5 rounds (xlsx: one run):\n"
     printf "%12s %11s %11s %10s %8s %9s\n", "format", "wall ms", "cpu ms", "peak MiB", "B/player", "/tsv"
     for (i = 1; i <= n; ++i) {
         f = "formato_" elenco[i]
@@ -134,7 +134,7 @@ function StampaFormati(    n, i, f, t, base) {
     if (n == 0) return
     printf "\nThe writers beside a plain converter of the tab-separated file into the same\n"
     printf "bytes (bench/converti.cpp, reading the tsv run's file, writing a file; its bytes\n"
-    printf "compared with the writer's), best of 3 rounds:\n"
+    printf "compared with the writer's), best of 5 rounds:\n"
     printf "%12s %16s %14s %16s\n", "format", "extra over tsv", "converter ms", "extra/converter"
     for (i = 1; i <= n; ++i)
         printf "%12s %16.2f %14.2f %16s\n", elenco[i],
