@@ -169,7 +169,7 @@ int Leggi(Circuito* c, int t, int silenzioso) {
                            .c_str());
         return 0;
     }
-    SensoreTappa s{{Ricevi, Esamina}, &tappa, silenzioso, 0, 0, {}, {}};
+    SensoreTappa s{{Ricevi, Esamina, 0}, &tappa, silenzioso, 0, 0, {}, {}};
     int letto = LeggiDatiCon(&file, &s.base);
     ChiudiFileTesto(&file);
     c->avvisiTappe += s.avvisi;

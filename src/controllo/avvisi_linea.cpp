@@ -187,6 +187,15 @@ void AvvisoClasseNumero(Esame* e, const char* inizio, const char* fine) {
     Avvisa(e, &t);
 }
 
+void AvvisoSquadraRientrata(Esame* e) {
+    TestoDiagnosi t{};
+    IniziaAvviso(&t, e->linea->numero);
+    AggiungiTesto(&t, "prima di '*' ci sono degli spazi: una linea di squadra deve cominciare con '*' nella "
+                      "prima colonna, e cosi' il programma la legge come un giocatore della squadra prima; "
+                      "togliere gli spazi (il controllo la legge come una squadra)");
+    Avvisa(e, &t);
+}
+
 // Words where nothing more is read: after the last field, or (on a player
 // line) where the personal advancement should be.
 void AvvisoParoleInPiu(Esame* e, const char* resto, int letti, int tutti) {
@@ -479,6 +488,7 @@ int CercaAvvisiLinea(const LineaLetta& linea, void (*avvisa)(void*, const TestoD
     const Campo* campi = squadra ? CAMPI_SQUADRA : CAMPI_GIOCATORE;
     const int tutti = squadra ? CAMPI_SQUADRA_N : CAMPI_GIOCATORE_N;
     Esame e = {&linea, avvisa, contesto, 0, 0};
+    if (!squadra && EUnoSpazio(linea.testo[0]) && *SaltaSpazi(linea.testo) == '*') AvvisoSquadraRientrata(&e);
     int strani = 1;
     const int rapido = esameRapido && linea.accettata ? SenzaSospettiRapido(linea, squadra, &strani) : -1;
     if (strani) CercaCaratteri(&e, squadra);

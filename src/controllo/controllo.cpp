@@ -153,7 +153,10 @@ void Esamina(Diagnostica* d, const LineaLetta& linea) {
     std::memcpy(c->ultimo, linea.testo, std::strlen(linea.testo) + 1);
     SeguiPezzi(c, linea);
     if (linea.tipo == LINEA_BIANCA) return;
-    if (linea.tipo == LINEA_SQUADRA) ++c->conteggi.squadre;
+    // A team line written after blanks, read as a player's, is the team it opens.
+    const int rientrata = linea.tipo == LINEA_GIOCATORE && linea.testo[0] != '*' &&
+                          linea.testo[std::strspn(linea.testo, " \t\v\f\r")] == '*';
+    if (linea.tipo == LINEA_SQUADRA || rientrata) ++c->conteggi.squadre;
     else ++c->conteggi.giocatori;
     // Where a long line was cut into pieces its words are cut too: what
     // looks wrong in the rest is the cut, told once already.
@@ -230,7 +233,7 @@ void Libera(Controllo* c) {
 }
 
 void Leggi(Controllo* c, FileTesto* file) {
-    c->base = Diagnostica{Ricevi, Esamina};
+    c->base = Diagnostica{Ricevi, Esamina, 1};
     LeggiDatiCon(file, &c->base);
     AvvisoCtrlZ(c, file);
     ChiudiFileTesto(file);
@@ -242,7 +245,7 @@ void Leggi(Controllo* c, FileTesto* file) {
 // A workbook: its faults and warnings, each naming its sheet, row and
 // column, in the order they were found; the classes of its players counted.
 void LeggiCartella(Controllo* c, const char* nome) {
-    c->base = Diagnostica{Ricevi, nullptr};
+    c->base = Diagnostica{Ricevi, nullptr, 0};
     ConteggiCartella conteggi;
     LeggiCartellaRisultati(nome, &c->base, &conteggi);
     c->conteggi.squadre = conteggi.squadre;

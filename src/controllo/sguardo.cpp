@@ -61,7 +61,7 @@ void Conteggio(TestoDiagnosi* t, long n) {
 }  // namespace
 
 Diagnostica* IniziaSguardo() {
-    sguardo.base = Diagnostica{Ricevi, Esamina};
+    sguardo.base = Diagnostica{Ricevi, Esamina, 0};
     sguardo.quantiMostrati = 0;
     sguardo.avvisi = sguardo.lineeConVirgola = 0;
     sguardo.spezzata = 0;

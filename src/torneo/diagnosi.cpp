@@ -14,7 +14,7 @@ int RiceviInEsecuzione(Diagnostica*, const Diagnosi& diagnosi) {
     return avviso;
 }
 
-Diagnostica esecuzione = {RiceviInEsecuzione, nullptr};
+Diagnostica esecuzione = {RiceviInEsecuzione, nullptr, 0};
 }  // namespace
 
 Diagnostica* DiagnosticaEsecuzione() { return &esecuzione; }

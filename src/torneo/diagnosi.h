@@ -56,6 +56,10 @@ struct Diagnostica {
     // Called for every line once the reader has handled it, blank lines
     // included; null in a normal run, which then costs nothing per line.
     void (*Esamina)(Diagnostica* diagnostica, const LineaLetta& linea);
+    // 1 for the check: a team line with blanks before its '*' has the fault
+    // a normal run gives it as a player's, and then opens its team, so that
+    // its players are not counted into the team before it.
+    int rientrate;
 };
 
 // The normal run's sink: today's messages on standard error, the first fault

@@ -40,6 +40,7 @@ struct StatoLettura {
     // The words of the line in hand as the quick split found them, for the
     // check's look; quanti -1 where the line was not split.
     CampiLinea parole;
+    int silenziosa;  // the line was looked at already, read again as what it was meant to be
 };
 
 int EBianca(const char* linea) {
@@ -351,7 +352,7 @@ int ChiudiSquadraCorrente(StatoLettura& stato) {
 void Esamina(const StatoLettura& stato, TipoLinea tipo, int campi, const Squadra* squadra,
              const Giocatore* giocatore) {
     Diagnostica* d = stato.diagnostica;
-    if (!d->Esamina) return;
+    if (!d->Esamina || stato.silenziosa) return;
     const LineaLetta linea = {stato.numeroLinea, stato.linea, tipo,        campi,
                               !stato.lineaErrata, squadra,    giocatore,   stato.campi,
                               stato.parole.quanti >= 0 ? &stato.parole : nullptr};
@@ -506,6 +507,31 @@ int ErroreFileVuoto(StatoLettura& stato) {
 }
 
 // 1 when the reading goes on after the line.
+// The '*' of a team line written after blanks, or null.
+char* AsteriscoRientrato(char* linea) {
+    if (linea[0] == '*') return nullptr;
+    while (EUnoSpazio(*linea)) ++linea;
+    return *linea == '*' ? linea : nullptr;
+}
+
+// In the check, a team line with blanks before its '*': first the line as
+// the normal run reads it, a player's, then as the team line it was meant
+// to be, its players counted into its own team. 1 when the reading goes on.
+int LeggiSquadraRientrata(StatoLettura& stato, char* asterisco) {
+    Squadra* precedente = datiTorneo.squadre;
+    if (!LeggiLineaGiocatore(stato)) return 0;
+    // Not a player of the team before it.
+    if (precedente) --precedente->numGiocatori;
+    std::memmove(stato.linea, asterisco, std::strlen(asterisco) + 1);
+    stato.lineaErrata = 0;
+    stato.campi = nullptr;
+    stato.parole.quanti = -1;
+    stato.silenziosa = 1;
+    const int continua = LeggiLineaSquadra(stato);
+    stato.silenziosa = 0;
+    return continua;
+}
+
 int LeggiLinea(StatoLettura& stato) {
     stato.lineaErrata = 0;
     stato.campi = nullptr;
@@ -514,7 +540,9 @@ int LeggiLinea(StatoLettura& stato) {
         Esamina(stato, LINEA_BIANCA, 0, nullptr, nullptr);
         return 1;
     }
-    return stato.linea[0] == '*' ? LeggiLineaSquadra(stato) : LeggiLineaGiocatore(stato);
+    if (stato.linea[0] == '*') return LeggiLineaSquadra(stato);
+    char* asterisco = stato.diagnostica->rientrate ? AsteriscoRientrato(stato.linea) : nullptr;
+    return asterisco ? LeggiSquadraRientrata(stato, asterisco) : LeggiLineaGiocatore(stato);
 }
 }  // namespace
 

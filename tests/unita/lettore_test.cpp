@@ -49,7 +49,7 @@ Letto Leggi(const std::string& contenuto, int fermaAlPrimo = 0) {
     std::fwrite(contenuto.data(), 1, contenuto.size(), f);
     std::fclose(f);
     static FileTesto file;
-    Raccolta raccolta{{Raccogli, nullptr}, {}, fermaAlPrimo};
+    Raccolta raccolta{{Raccogli, nullptr, 0}, {}, fermaAlPrimo};
     EXPECT_TRUE(ApriFileTesto(&file, percorso.c_str()));
     Letto letto;
     letto.esito = LeggiDatiCon(&file, &raccolta.base);
@@ -157,7 +157,7 @@ bool LeggiInMemoria(const std::string& contenuto) {
     std::fwrite(contenuto.data(), 1, contenuto.size(), f);
     std::fclose(f);
     static FileTesto file;
-    Raccolta raccolta{{Raccogli, nullptr}, {}, 0};
+    Raccolta raccolta{{Raccogli, nullptr, 0}, {}, 0};
     const bool aperto = ApriFileTesto(&file, percorso.c_str());
     if (aperto) LeggiDatiCon(&file, &raccolta.base);
     ChiudiFileTesto(&file);
@@ -345,7 +345,7 @@ LettoTutto LeggiTutto(const std::string& contenuto, int rapida) {
     std::fwrite(contenuto.data(), 1, contenuto.size(), f);
     std::fclose(f);
     static FileTesto file;
-    Raccolta raccolta{{Raccogli, nullptr}, {}, 0};
+    Raccolta raccolta{{Raccogli, nullptr, 0}, {}, 0};
     EXPECT_TRUE(ApriFileTesto(&file, percorso.c_str()));
     LettoTutto tutto;
     tutto.letto.esito = LeggiDatiCon(&file, &raccolta.base);
