@@ -284,6 +284,12 @@ int EseguiTabulon(int argc, char** argv) {
         const RichiestaCircuito circuito{argv[primo], quanti, tabelle, destinazione, opzioni.spareggi};
         return Concludi(EseguiCircuito(circuito) ? STATO_SUCCESSO : STATO_ERRORE);
     }
+    if (opzioni.controlla && opzioni.uscita) {
+        // The report is for the eyes: it goes to standard output all the same.
+        Scrivi(ERRORI, "** ATTENZIONE ** --controlla scrive il rapporto sull'uscita: il file '");
+        Scrivi(ERRORI, opzioni.uscita);
+        Scrivi(ERRORI, "' non viene scritto.\n");
+    }
     if (opzioni.controlla) return Concludi(StatoDelControllo(argv[primo]));
     if (!ScritturaPossibile(destinazione, argv[primo])) return Concludi(STATO_ERRORE);
     // Nor may the output file be the earlier results file.

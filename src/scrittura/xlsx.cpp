@@ -99,6 +99,9 @@ AreaStampa areaStampa;
 // The tournament's name in UTF-8, and the page header that shows it.
 constexpr std::size_t LUNG_INTESTAZIONE_PAGINA = 255;  // the most the spreadsheets take
 char nomeTorneoUtf8[1 << 12];
+constexpr const char* TITOLO_TAGLIATO =
+    "** ATTENZIONE ** il titolo e' piu' lungo di 4096 byte: nel foglio di calcolo ne resta "
+    "solo l'inizio.\n";
 char intestazionePagina[LUNG_INTESTAZIONE_PAGINA + 1];
 constexpr const char* PIEDE_PAGINA = "&CPagina &P di &N";
 
@@ -525,8 +528,14 @@ void PreparaNomeTorneo(const DestinazioneScrittura& destinazione) {
     char spazio[sizeof nomeTorneoUtf8];
     const char* nome = NomeDelTorneo(destinazione, spazio, sizeof spazio);
     std::size_t lunghezza = std::strlen(InUtf8(nome));
-    if (lunghezza >= sizeof nomeTorneoUtf8) lunghezza = sizeof nomeTorneoUtf8 - 1;
-    std::memcpy(nomeTorneoUtf8, InUtf8(nome), lunghezza);
+    const char* utf8 = InUtf8(nome);
+    if (lunghezza >= sizeof nomeTorneoUtf8) {
+        // Cut where a character begins, never inside one.
+        lunghezza = sizeof nomeTorneoUtf8 - 1;
+        while (lunghezza > 0 && (static_cast<unsigned char>(utf8[lunghezza]) & 0xC0) == 0x80)
+            --lunghezza;
+    }
+    std::memcpy(nomeTorneoUtf8, utf8, lunghezza);
     nomeTorneoUtf8[lunghezza] = '\0';
     ComponiIntestazionePagina(nomeTorneoUtf8);
 }
@@ -632,6 +641,7 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita* file) {
     if (destinazione.titolo) {
         std::strcpy(titoloUtf8, InUtf8(destinazione.titolo));
         proprieta.title = titoloUtf8;
+        if (std::strlen(titoloUtf8) >= sizeof nomeTorneoUtf8) Scrivi(ERRORI, TITOLO_TAGLIATO);
     }
     proprieta.comments = const_cast<char*>("Tabulon");
     proprieta.created = DATA_CREAZIONE;

@@ -55,6 +55,21 @@ open("esito", "w").write("; ".join(guasti))
 sys.exit(1 if guasti else 0)
 FINE
 
+# A title longer than the workbook keeps: cut where a character begins, and
+# said so.
+lungo=$(printf '\xc3\xa8%.0s' $(seq 3000))
+"$tabulon" --formato=xlsx --titolo="$lungo" --uscita=lungo.xlsx ostile.txt INDIVIDUALE 2> errori ||
+  fallisci "titolo lungo: stato $?"
+[ "$(cat errori)" = "** ATTENZIONE ** il titolo e' piu' lungo di 4096 byte: nel foglio di calcolo ne resta solo l'inizio." ] ||
+  fallisci "titolo lungo: $(cat errori)"
+/usr/bin/python3 -c '
+import sys, zipfile, xml.dom.minidom
+with zipfile.ZipFile("lungo.xlsx") as z:
+    for n in z.namelist():
+        if n.endswith(".xml"):
+            xml.dom.minidom.parseString(z.read(n))
+' || fallisci "titolo lungo: foglio guasto"
+
 # Formulas in the CSV: LibreOffice, told to evaluate formulas, shows every
 # text as typed (with its apostrophe) and computes nothing.
 cat > formule.txt <<'FINE'
