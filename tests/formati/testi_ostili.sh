@@ -58,7 +58,9 @@ FINE
 # A title longer than the workbook keeps: cut where a character begins, and
 # said so.
 lungo=$(printf '\xc3\xa8%.0s' $(seq 3000))
-"$tabulon" --formato=xlsx --titolo="$lungo" --uscita=lungo.xlsx ostile.txt INDIVIDUALE 2> errori ||
+printf '*Draghi Roma 12\nRossi Mario 15 12 4 MAGO 7\nBianchi Luca 14 13.5 3 LADRO 10\n' > pulito.txt
+printf 'Verdi Sara 13 11 5 Chierico 12\nNeri Paolo 10 10.25 2 guerriero 1\n' >> pulito.txt
+"$tabulon" --formato=xlsx --titolo="$lungo" --uscita=lungo.xlsx pulito.txt INDIVIDUALE 2> errori ||
   fallisci "titolo lungo: stato $?"
 [ "$(cat errori)" = "** ATTENZIONE ** il titolo e' piu' lungo di 4096 byte: nel foglio di calcolo ne resta solo l'inizio." ] ||
   fallisci "titolo lungo: $(cat errori)"
