@@ -89,7 +89,7 @@ TEST(AvvisiLinea, NoWarningWhereTheLineSaysNothingNew) {
 // fields the reader may have read.
 TEST(AvvisiLinea, TheQuickLookSparesTheLinesTheWalkSpares) {
     static const char* const PAROLE[] = {"Rossi", "Mario", "15", "12.5", "4,5", "MAGO", "7", "7.5",
-                                         "Cavaliere_della_Rosa_Nera", "x", "Nero", "3.", "Mezz\xE2\x80\x99" "elfo",
+                                         "Cavaliere_della_Rosa_Nera", "x", "Nero", "3.", "Mezz\u2019elfo",
                                          "Ad\xC3\xA8le", "De\xC2\xA0Luca", "Eli\x07sa", "+4", ".5"};
     constexpr int QUANTE_PAROLE = sizeof PAROLE / sizeof PAROLE[0];
     static const char* const SPAZI[] = {" ", "  ", "\t", " \t ", "        "};
