@@ -63,7 +63,7 @@ windows: $(XLSXWRITER_WINDOWS_LIB) $(LETTURA_WINDOWS_LIB)
 	cmake --build $(WINDOWS_BUILD) --target tabulon bersaglio windows_prove -j $(JOBS)
 
 pacchetto-windows: windows
-	cmake --build $(WINDOWS_BUILD) --target manuale_html
+	cmake --build $(WINDOWS_BUILD) --target manuale_windows
 	bash windows/pacchetto.sh $(WINDOWS_BUILD) $(VERSIONE)
 
 # The first start of a prefix takes several seconds and prints Wine's own

@@ -458,6 +458,9 @@ chromium --headless --no-sandbox --user-data-dir="$profilo" --dump-dom "file://$
   >"$prova/manuale_dom.html" 2>/dev/null
 /usr/bin/python3 "$sorgenti/windows/verifica_collegamenti.py" "$prova/manuale_dom.html"
 esito "i collegamenti interni del manuale portano tutti a un punto della pagina" [ $? = 0 ]
+/usr/bin/python3 "$sorgenti/windows/verifica_manuale_windows.py" "$prova/manuale_dom.html" \
+  "$prova/elenco.txt" "$(basename "$zip_")"
+esito "il manuale comincia da Windows e ogni file d'esempio che nomina e' nel pacchetto" [ $? = 0 ]
 echo "Schermata del manuale: $prova/manuale.png"
 
 echo "Pacchetto per Windows: $riusciti passed, $falliti failed"

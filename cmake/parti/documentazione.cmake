@@ -6,9 +6,11 @@ include(GNUInstallDirs)
 find_program(TABULON_PANDOC pandoc)
 if(TABULON_PANDOC)
   set(TABULON_MANUALE_HTML ${PROJECT_BINARY_DIR}/Manuale.html)
+  # the same for the Windows package's manual (cmake/parti/windows.cmake)
+  set(TABULON_PANDOC_PAGINA --from=gfm --standalone --self-contained --metadata lang=it
+      "--metadata=pagetitle:Tabulon: manuale per gli organizzatori")
   add_custom_command(OUTPUT ${TABULON_MANUALE_HTML}
-    COMMAND ${TABULON_PANDOC} --from=gfm --standalone --self-contained --metadata lang=it
-            "--metadata=pagetitle:Tabulon: manuale per gli organizzatori"
+    COMMAND ${TABULON_PANDOC} ${TABULON_PANDOC_PAGINA}
             --output=${TABULON_MANUALE_HTML} ${PROJECT_SOURCE_DIR}/docs/MANUALE.md
     DEPENDS ${PROJECT_SOURCE_DIR}/docs/MANUALE.md
     COMMENT "Manuale.html da docs/MANUALE.md")

@@ -44,3 +44,21 @@ if(WIN32)
   tabulon_risorse(tabulon tabulon "Tabulon, le classifiche dei tornei Vantorix")
   tabulon_risorse(bersaglio bersaglio "Tabulon: trascinate qui i file dei risultati")
 endif()
+
+# The Windows organiser's manual (windows/manuale_windows.py): the Windows
+# chapter first, the example files it names in the zip's esempi folder, the
+# zip's name of this version; with the list of those files for the zip.
+if(WIN32 AND TABULON_PANDOC)
+  set(TABULON_MANUALE_WINDOWS_MD ${PROJECT_BINARY_DIR}/manuale_windows.md)
+  set(TABULON_MANUALE_WINDOWS ${PROJECT_BINARY_DIR}/Manuale-windows.html)
+  set(TABULON_ESEMPI_MANUALE ${PROJECT_BINARY_DIR}/esempi_manuale.txt)
+  add_custom_command(OUTPUT ${TABULON_MANUALE_WINDOWS} ${TABULON_ESEMPI_MANUALE}
+    COMMAND ${TABULON_PYTHON3} ${PROJECT_SOURCE_DIR}/windows/manuale_windows.py
+            ${PROJECT_SOURCE_DIR}/docs/MANUALE.md ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION}
+            ${TABULON_MANUALE_WINDOWS_MD} ${TABULON_ESEMPI_MANUALE}
+    COMMAND ${TABULON_PANDOC} ${TABULON_PANDOC_PAGINA}
+            --output=${TABULON_MANUALE_WINDOWS} ${TABULON_MANUALE_WINDOWS_MD}
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/MANUALE.md ${PROJECT_SOURCE_DIR}/windows/manuale_windows.py
+    COMMENT "Manuale-windows.html da docs/MANUALE.md")
+  add_custom_target(manuale_windows DEPENDS ${TABULON_MANUALE_WINDOWS})
+endif()
