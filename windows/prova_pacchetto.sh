@@ -98,10 +98,13 @@ done
 # answers are lines of standard input; the window's text comes back in UTF-8.
 ARRIVA=$(w "$build/come_explorer.exe")
 trascina() {  # trascina BERSAGLIO RISPOSTE FINESTRA FILE...: the exit status goes to FINESTRA.stato
+  # (an argument beginning with -- goes as it is, as a prompt's would)
   local bersaglio=$1 risposte=$2 finestra=$3
   shift 3
   local file=() f
-  for f in "$@"; do file+=("$(w "$f")"); done
+  for f in "$@"; do
+    case $f in --*) file+=("$f") ;; *) file+=("$(w "$f")") ;; esac
+  done
   printf '%b' "$risposte" >"$finestra.risposte"
   wine "$ARRIVA" "$(w "$finestra.risposte")" "$(w "$finestra")" "$(w "$bersaglio")" "${file[@]}" \
     >"$finestra.esito" 2>"$finestra.errori"
@@ -163,6 +166,13 @@ for foglio in $(grep -E '^xl/(worksheets/sheet[0-9]+|sharedStrings)\.xml$' "$pro
   esito "cartella di lavoro uguale a quella di Linux: $foglio" \
     cmp -s <(unzip -p "$base.xlsx" "$foglio") <(unzip -p "$prova/linux.xlsx" "$foglio")
 done
+
+# From a prompt, a first --titolo= names the tournament in place of the file.
+cp "$prova/pulito.txt" "$dati/serata.txt"
+trascina "$crea" '\n' "$prova/titolo.txt" "--titolo=Coppa d'autunno & amici" "$dati/serata.txt"
+esito "--titolo: stato 0" stato_e "$prova/titolo.txt" 0
+esito "--titolo: il titolo dato, non il nome del file" \
+  pagina_come_linux "$dati/serata.txt" "Coppa d'autunno & amici" "$dati/serata.html"
 
 # A file with warnings: the report, then the question, answered as a line.
 # No answer (the input ends) writes nothing, as N does.
