@@ -216,6 +216,37 @@ def main():
         if ottenuto != (uscita, errori, stato):
             falliti += 1
             print("FALLITO: %s\n  atteso:   %r\n  ottenuto: %r" % (titolo, (uscita, errori, stato), ottenuto))
+    # --converti: the text file's exact bytes, and a surname it cannot hold.
+    convertiti = [
+        ("the text file written from a workbook",
+         torneo([DRAGHI, ["Forl\u00ec", "Forl\u00ec", 3, None, "Ugo"], ["Orsi", "Pisa", 2]],
+                QUATTRO + [cambia(cambia(r, 0, "Forl\u00ec"), 7, None) for r in
+                           [QUATTRO[3], cambia(QUATTRO[1], 3, 12.3)] * 2]
+                + [cambia(cambia(QUATTRO[3], 0, "Orsi"), 7, 2)] * 4),
+         0, "",
+         "*I_Draghi Roma 12 Anna_Neri Bruno_Sala\nRossi Mario 15 12 4 MAGO_NERO 7\n"
+         "De_Luca Anna_Maria 14 13 3 LADRO 10\nVerdi Sara 13 11 5 CHIERICO 12\nNeri Paolo 10 10 2 GUERRIERO 1\n"
+         "*Forl\u00ec Forl\u00ec 3 --- Ugo\nNeri Paolo 10 10 2 GUERRIERO 3\nDe_Luca Anna_Maria 12.3 13 3 LADRO 3\n"
+         "Neri Paolo 10 10 2 GUERRIERO 3\nDe_Luca Anna_Maria 12.3 13 3 LADRO 3\n"
+         "*Orsi Pisa 2\n" + "Neri Paolo 10 10 2 GUERRIERO 2\n" * 4),
+        ("a surname beginning with * is refused", torneo([DRAGHI], [cambia(QUATTRO[0], 1, "*Rossi")] + QUATTRO[1:]),
+         20, "Errore: il cognome '*Rossi' comincia con '*': nel file di testo la sua linea sarebbe letta come "
+         "una squadra.\n", None),
+    ]
+    for titolo, fogli, stato, errori, testo in convertiti:
+        casi.append(titolo)
+        with tempfile.TemporaryDirectory() as cartella:
+            scrivi_xlsx(os.path.join(cartella, "w.xlsx"), fogli)
+            ottenuto = esegui(programma, cartella, ["--converti=c.txt", "w.xlsx"])
+            scritto = None
+            if os.path.exists(os.path.join(cartella, "c.txt")):
+                with open(os.path.join(cartella, "c.txt"), "rb") as f:
+                    scritto = f.read().decode("utf-8").replace("\r\n", "\n")
+        if ottenuto[1:] != (errori.replace("\n", "\r\n") if crlf else errori, stato) or scritto != testo:
+            falliti += 1
+            print("FALLITO: %s\n  atteso   %r\n  ottenuto %r %r" % (titolo, (errori, stato, testo), ottenuto,
+                                                                      scritto))
+
     # A workbook through a pipe: its end, where a zip archive's contents are
     # listed, comes last; the program says so instead of calling it damaged.
     # (No /dev/stdin under Wine.)
