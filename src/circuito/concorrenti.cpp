@@ -1,5 +1,9 @@
 #include "circuito/concorrenti.h"
 
+#include <algorithm>
+
+#include "piattaforma/anticipa.h"
+
 std::string ChiaveConcorrente(const std::string& cognomePiegato, const std::string& nomePiegato) {
     return cognomePiegato + '\t' + nomePiegato;
 }
@@ -9,25 +13,91 @@ void AggiungiAlias(Registro* registro, const std::string& primo, const std::stri
 }
 
 namespace {
-// Follows the aliases to the spelling they end at; a ring of them (A is B,
-// B is A) ends where it would come back.
+// Follows the aliases to the spelling they end at. A ring of them (A is B
+// and B is A, both warnings' lines pasted) has no end: every spelling of the
+// ring then stands for the smallest key in it, wherever the walk came in.
 std::string Risolvi(const Registro& registro, std::string chiave) {
-    for (std::size_t passi = 0; passi <= registro.alias.size(); ++passi) {
+    std::vector<std::string> viste;
+    for (;;) {
         auto trovato = registro.alias.find(chiave);
-        if (trovato == registro.alias.end()) break;
+        if (trovato == registro.alias.end()) return chiave;
+        viste.push_back(chiave);
         chiave = trovato->second;
+        auto gia = std::find(viste.begin(), viste.end(), chiave);
+        if (gia != viste.end()) return *std::min_element(gia, viste.end());
     }
-    return chiave;
+}
+
+std::uint64_t Impronta(const std::string& chiave) { return std::hash<std::string>()(chiave); }
+
+bool DellaChiave(const Concorrente& c, const std::string& chiave) {
+    const std::size_t n = c.cognomePiegato.size();
+    return chiave.size() == n + 1 + c.nomePiegato.size() && chiave.compare(0, n, c.cognomePiegato) == 0 &&
+           chiave[n] == '\t' && chiave.compare(n + 1, std::string::npos, c.nomePiegato) == 0;
+}
+
+// The place of the key in the index: its competitor's, or the free one
+// where it would go.
+std::size_t Posto(const Registro& r, const std::string& chiave, std::uint64_t impronta) {
+    const std::size_t maschera = r.indice.size() - 1;
+    for (std::size_t i = impronta & maschera;; i = (i + 1) & maschera) {
+        const PostoIndice& p = r.indice[i];
+        if (p.chi == VUOTO || (p.impronta == impronta && DellaChiave(r.elenco[p.chi], chiave))) return i;
+    }
+}
+
+void Ingrandisci(Registro* r, std::size_t posti) {
+    std::vector<PostoIndice> vecchio(posti, PostoIndice{0, VUOTO});
+    vecchio.swap(r->indice);
+    const std::size_t maschera = r->indice.size() - 1;
+    for (const PostoIndice& p : vecchio) {
+        if (p.chi == VUOTO) continue;
+        std::size_t i = p.impronta & maschera;
+        while (r->indice[i].chi != VUOTO) i = (i + 1) & maschera;
+        r->indice[i] = p;
+    }
 }
 }  // namespace
 
-Concorrente* TrovaConcorrente(Registro* registro, const std::string& cognomePiegato,
-                              const std::string& nomePiegato, int tappe) {
+void PrevediConcorrenti(Registro* registro, std::size_t quanti) {
+    std::size_t posti = 16;
+    while (posti < 2 * quanti) posti *= 2;
+    if (posti > registro->indice.size()) Ingrandisci(registro, posti);
+}
+
+const Concorrente* CercaConcorrente(const Registro& registro, const std::string& cognomePiegato,
+                                    const std::string& nomePiegato) {
+    if (registro.indice.empty()) return nullptr;
+    const std::string chiave = ChiaveConcorrente(cognomePiegato, nomePiegato);
+    const PostoIndice& p = registro.indice[Posto(registro, chiave, Impronta(chiave))];
+    return p.chi == VUOTO ? nullptr : &registro.elenco[p.chi];
+}
+
+std::string ChiaveRisolta(const Registro& registro, const std::string& cognomePiegato,
+                          const std::string& nomePiegato) {
     std::string chiave = ChiaveConcorrente(cognomePiegato, nomePiegato);
-    if (!registro->alias.empty()) chiave = Risolvi(*registro, chiave);
-    auto trovato = registro->indice.find(chiave);
-    if (trovato != registro->indice.end()) return &registro->elenco[trovato->second];
-    registro->indice.emplace(chiave, registro->elenco.size());
+    return registro.alias.empty() ? chiave : Risolvi(registro, chiave);
+}
+
+std::uint64_t ImprontaChiave(const std::string& chiave) { return Impronta(chiave); }
+
+void AnticipaPosto(const Registro& registro, std::uint64_t impronta) {
+    if (registro.indice.empty()) return;
+    AnticipaInizio(&registro.indice[impronta & (registro.indice.size() - 1)]);
+}
+
+void AnticipaConcorrente(const Registro& registro, std::uint64_t impronta) {
+    if (registro.indice.empty()) return;
+    const PostoIndice& p = registro.indice[impronta & (registro.indice.size() - 1)];
+    if (p.chi != VUOTO) AnticipaInizio(&registro.elenco[p.chi]);
+}
+
+Concorrente* TrovaPerChiave(Registro* registro, const std::string& chiave, std::uint64_t impronta,
+                            int tappe) {
+    PrevediConcorrenti(registro, registro->elenco.size() + 1);
+    PostoIndice& posto = registro->indice[Posto(*registro, chiave, impronta)];
+    if (posto.chi != VUOTO) return &registro->elenco[posto.chi];
+    posto = PostoIndice{impronta, static_cast<std::uint32_t>(registro->elenco.size())};
     registro->elenco.emplace_back();
     Concorrente* nuovo = &registro->elenco.back();
     const std::size_t tab = chiave.find('\t');
@@ -35,4 +105,10 @@ Concorrente* TrovaConcorrente(Registro* registro, const std::string& cognomePieg
     nuovo->nomePiegato = chiave.substr(tab + 1);
     nuovo->punti.assign(static_cast<std::size_t>(tappe), NON_GIOCATA);
     return nuovo;
+}
+
+Concorrente* TrovaConcorrente(Registro* registro, const std::string& cognomePiegato,
+                              const std::string& nomePiegato, int tappe) {
+    const std::string chiave = ChiaveRisolta(*registro, cognomePiegato, nomePiegato);
+    return TrovaPerChiave(registro, chiave, Impronta(chiave), tappe);
 }

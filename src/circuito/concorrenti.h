@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,13 +24,30 @@ struct Concorrente {
     std::vector<Centesimi> punti;  // one per event, NON_GIOCATA where not played
 };
 
+// Where each competitor stands in the list, by a digest of its key: one
+// flat table probed in order, so that finding a name read again (a season
+// reads every player once an event) costs one look into the table and one
+// at the competitor, not a chain of separate nodes.
+struct PostoIndice {
+    std::uint64_t impronta;
+    std::uint32_t chi;  // VUOTO: a free place
+};
+constexpr std::uint32_t VUOTO = 0xFFFFFFFFu;
+
 // The competitors of one kind, and the folded spellings the season file says
 // are the same as another (STESSO, STESSA_SQUADRA).
 struct Registro {
     std::vector<Concorrente> elenco;
-    std::unordered_map<std::string, std::size_t> indice;  // by ChiaveConcorrente
-    std::unordered_map<std::string, std::string> alias;   // key -> key of the same one
+    std::vector<PostoIndice> indice;  // a power of two places, never more than half taken
+    std::unordered_map<std::string, std::string> alias;  // key -> key of the same one
 };
+
+// Room in the index for `quanti` competitors without growing it.
+void PrevediConcorrenti(Registro* registro, std::size_t quanti);
+
+// The competitor of a folded spelling, aliases not followed; null when none.
+const Concorrente* CercaConcorrente(const Registro& registro, const std::string& cognomePiegato,
+                                    const std::string& nomePiegato);
 
 std::string ChiaveConcorrente(const std::string& cognomePiegato, const std::string& nomePiegato);
 
@@ -39,3 +57,15 @@ void AggiungiAlias(Registro* registro, const std::string& primo, const std::stri
 // The record for a folded spelling, made on first sight for `tappe` events.
 Concorrente* TrovaConcorrente(Registro* registro, const std::string& cognomePiegato,
                               const std::string& nomePiegato, int tappe);
+
+// The same in steps, for a whole event's names: the key with the season's
+// aliases followed and its digest, worked out first; a hint to fetch what
+// finding a key will read, some names ahead; and the finding itself, which
+// may grow the index (PrevediConcorrenti first spares that).
+std::string ChiaveRisolta(const Registro& registro, const std::string& cognomePiegato,
+                          const std::string& nomePiegato);
+std::uint64_t ImprontaChiave(const std::string& chiave);
+void AnticipaPosto(const Registro& registro, std::uint64_t impronta);
+void AnticipaConcorrente(const Registro& registro, std::uint64_t impronta);
+Concorrente* TrovaPerChiave(Registro* registro, const std::string& chiave, std::uint64_t impronta,
+                            int tappe);

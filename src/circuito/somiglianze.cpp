@@ -131,9 +131,9 @@ Coppie CoppieVicine(const std::vector<Concorrente>& e, const Registro& registro)
     Confronta(perLettere, separati,
               [](std::size_t) { return std::size_t{0}; }, nessuno, &coppie);
     for (std::size_t i = 0; i < e.size(); ++i) {
-        auto scambiato = registro.indice.find(ChiaveConcorrente(e[i].nomePiegato, e[i].cognomePiegato));
-        if (scambiato != registro.indice.end() && separati(i, scambiato->second))
-            Aggiungi(&coppie, i, scambiato->second);
+        const Concorrente* scambiato = CercaConcorrente(registro, e[i].nomePiegato, e[i].cognomePiegato);
+        const std::size_t altro = scambiato ? static_cast<std::size_t>(scambiato - e.data()) : i;
+        if (scambiato && separati(i, altro)) Aggiungi(&coppie, i, altro);
     }
     return coppie;
 }

@@ -96,11 +96,25 @@ int Registra(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG, Squadr
     std::vector<long long> linee = LineePerPosizione(s.lineeGiocatori, datiTorneo.contaGiocatori);
     // Most of a circuit's players come back: room for the first event's
     // players saves growing the table event after event.
-    if (c->giocatori.indice.empty()) c->giocatori.indice.reserve(2 * static_cast<std::size_t>(datiTorneo.contaGiocatori));
+    PrevediConcorrenti(&c->giocatori, c->giocatori.elenco.size() + static_cast<std::size_t>(datiTorneo.contaGiocatori));
     Blocchi(rifG, datiTorneo.contaGiocatori, PosizionePariMeritoGiocatore, &ultimi);
+    const std::size_t n = static_cast<std::size_t>(datiTorneo.contaGiocatori);
+    std::vector<std::string> chiavi(n);
+    std::vector<std::uint64_t> impronte(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        chiavi[i] = ChiaveRisolta(c->giocatori, PiegaNome(rifG[i]->cognome), PiegaNome(rifG[i]->nome));
+        impronte[i] = ImprontaChiave(chiavi[i]);
+    }
+    // The index and the season's records are far apart in memory, and a
+    // player of an event is anywhere in them: each is asked for some players
+    // ahead, the record once its place in the index has come.
+    constexpr std::size_t AVANTI_POSTO = 16, AVANTI_RECORD = 8;
     for (std::int32_t i = 0; i < datiTorneo.contaGiocatori; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        if (k + AVANTI_POSTO < n) AnticipaPosto(c->giocatori, impronte[k + AVANTI_POSTO]);
+        if (k + AVANTI_RECORD < n) AnticipaConcorrente(c->giocatori, impronte[k + AVANTI_RECORD]);
         const Giocatore* g = rifG[i];
-        Concorrente* chi = TrovaConcorrente(&c->giocatori, PiegaNome(g->cognome), PiegaNome(g->nome), tappe);
+        Concorrente* chi = TrovaPerChiave(&c->giocatori, chiavi[k], impronte[k], tappe);
         const long long linea = linee[static_cast<std::size_t>(i)];
         if (chi->ultimaTappa == t) {
             ErroreDoppio(tappa, *chi, linea, "i giocatori");
