@@ -18,11 +18,11 @@ command -v ninja >/dev/null 2>&1 && generatore=Ninja
 
 cmake -S . -B "$cartella" -G "$generatore" -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABULON_FUZZ=ON -DTABULON_WERROR=ON >/dev/null
-cmake --build "$cartella" --target fuzz_file fuzz_argomenti
+cmake --build "$cartella" --target fuzz_file fuzz_argomenti fuzz_scrittori
 
 lavoro=$(mktemp -d)
 trap 'rm -rf "$lavoro"' EXIT
-for nome in file argomenti; do
+for nome in file argomenti scrittori; do
     mkdir -p "$lavoro/$nome"
     registro="$cartella/fuzz_$nome.log"
     echo "== fuzz_$nome for $secondi s (log: $registro)"

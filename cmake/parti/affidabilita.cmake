@@ -21,14 +21,30 @@ if(TABULON_FUZZ)
   target_compile_options(tabulon_nucleo_fuzz PRIVATE
     -fsanitize=fuzzer-no-link,${TABULON_SANITIZZATORI_FUZZ}
     -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # With the workbook library and the workbook reader, as the program has them.
+  foreach(proprieta INTERFACE_COMPILE_DEFINITIONS INTERFACE_LINK_LIBRARIES
+          INTERFACE_LINK_DIRECTORIES INCLUDE_DIRECTORIES)
+    get_target_property(valore tabulon_nucleo ${proprieta})
+    if(valore)
+      set_property(TARGET tabulon_nucleo_fuzz APPEND PROPERTY ${proprieta} ${valore})
+    endif()
+  endforeach()
+  if(TARGET xlsxwriter_controllata)
+    add_dependencies(tabulon_nucleo_fuzz xlsxwriter_controllata)
+  endif()
   set(nucleo_fuzz tabulon_nucleo_fuzz)
 endif()
 
-foreach(bersaglio file argomenti)
+foreach(bersaglio file argomenti scrittori)
   add_executable(fuzz_${bersaglio}
     ${PROJECT_SOURCE_DIR}/fuzz/fuzz_${bersaglio}.cpp
     ${PROJECT_SOURCE_DIR}/fuzz/temporaneo.cpp)
   target_link_libraries(fuzz_${bersaglio} PRIVATE ${nucleo_fuzz})
+  if(TABULON_CON_FOGLI)
+    # The writers' target reads its workbooks back with minizip and expat.
+    target_include_directories(fuzz_${bersaglio} PRIVATE ${TABULON_MINIZIP_INCLUDE}
+      ${TABULON_EXPAT_INCLUDE})
+  endif()
   set(corpus ${PROJECT_SOURCE_DIR}/fuzz/corpus_${bersaglio})
   if(TABULON_FUZZ)
     target_compile_options(fuzz_${bersaglio} PRIVATE
