@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "controllo/caratteri.h"
+#include "piattaforma/caratteri.h"
 #include "piattaforma/parole_linea.h"
 #include "piattaforma/scansione.h"
 
@@ -218,23 +218,6 @@ void AvvisoParoleInPiu(Esame* e, const char* resto, int letti, int tutti) {
     Avvisa(e, &t);
 }
 
-// U+XXXX of the UTF-8 character at p, or the byte's value for a control.
-void AggiungiCodice(TestoDiagnosi* t, const CarattereIngannevole& c) {
-    const unsigned char* b = reinterpret_cast<const unsigned char*>(c.byte);
-    if (c.lunghezza == 1) {
-        AggiungiTesto(t, " (byte ");
-        AggiungiIntero(t, b[0]);
-        AggiungiTesto(t, ")");
-        return;
-    }
-    const unsigned long codice = c.lunghezza == 2 ? (b[0] & 0x1Fu) << 6 | (b[1] & 0x3Fu)
-                                                  : (b[0] & 0x0Fu) << 12 | (b[1] & 0x3Fu) << 6 | (b[2] & 0x3Fu);
-    static const char* const esadecimali = "0123456789ABCDEF";
-    char testo[] = " (U+0000)";
-    for (int i = 0; i < 4; ++i) testo[4 + i] = esadecimali[codice >> (12 - 4 * i) & 0xFu];
-    AggiungiTesto(t, testo);
-}
-
 void AvvisoCarattere(Esame* e, const CarattereIngannevole& c, const char* parola, int campo, int squadra) {
     TestoDiagnosi t{};
     IniziaAvviso(&t, e->linea->numero);
@@ -250,20 +233,9 @@ void AvvisoCarattere(Esame* e, const CarattereIngannevole& c, const char* parola
         AggiungiTesto(&t, " dopo l'ultimo campo");
     }
     AggiungiTesto(&t, " ha ");
-    AggiungiTesto(&t, c.nome);
-    AggiungiCodice(&t, c);
-    if (*c.semplice == ' ') {
-        AggiungiTesto(&t, ", che il programma non legge come uno spazio: scrivere uno spazio semplice fra due "
-                          "campi, '_' dentro un nome");
-    } else if (*c.semplice) {
-        AggiungiTesto(&t, ": per il programma e' un altro carattere, e il testo e' diverso da quello "
-                          "scritto con ");
-        AggiungiTesto(&t, c.semplice);
-        AggiungiTesto(&t, "; scrivere ");
-        AggiungiTesto(&t, c.semplice);
-    } else {
-        AggiungiTesto(&t, ", che non si vede ma cambia il testo: toglierlo");
-    }
+    char descrizione[512];
+    DescriviCarattere(c, descrizione, sizeof descrizione);
+    AggiungiTesto(&t, descrizione);
     Avvisa(e, &t);
 }
 
@@ -491,7 +463,9 @@ int CercaAvvisiLinea(const LineaLetta& linea, void (*avvisa)(void*, const TestoD
     if (!squadra && EUnoSpazio(linea.testo[0]) && *SaltaSpazi(linea.testo) == '*') AvvisoSquadraRientrata(&e);
     int strani = 1;
     const int rapido = esameRapido && linea.accettata ? SenzaSospettiRapido(linea, squadra, &strani) : -1;
-    if (strani) CercaCaratteri(&e, squadra);
+    // A line short of fields has its fault name the character already.
+    const int incompleta = !linea.accettata && linea.campi < (squadra ? 3 : CAMPI_GIOCATORE_N - 1);
+    if (strani && !incompleta) CercaCaratteri(&e, squadra);
     if (linea.accettata && (rapido >= 0 ? rapido : SenzaSospettiPianoPiano(linea, squadra))) return e.trovati;
     const char* cursore = (linea.testoCampi ? linea.testoCampi : linea.testo) + squadra;
     int letti = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "controllo/caratteri.h"
+#include "piattaforma/caratteri.h"
 #include "controllo/nomi.h"
 #include "piattaforma/memoria.h"
 

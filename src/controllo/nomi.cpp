@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "controllo/caratteri.h"
+#include "piattaforma/caratteri.h"
 #include "ordinamento/cifre.h"
 #include "piattaforma/memoria.h"
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "piattaforma/caratteri.h"
 #include "piattaforma/parole_linea.h"
 #include "piattaforma/scansione.h"
 #include "torneo/testo.h"
@@ -84,12 +85,31 @@ int ErroreMemoria(StatoLettura& stato) {
     return 0;  // nothing more can be built
 }
 
+// A space that is no space to the reader, or a character that shows
+// nothing, most likely made the fields go missing: which one, and where.
+void AggiungiCarattereIngannevole(TestoDiagnosi* t, const char* linea) {
+    CarattereIngannevole controllo;
+    const char* parola;
+    const CarattereIngannevole* c = PrimoIngannevole(linea, &controllo, &parola);
+    if (!c) return;
+    std::size_t lunghezza = 0;
+    while (parola[lunghezza] && !EUnoSpazio(parola[lunghezza]) && lunghezza < LUNG_TESTO) ++lunghezza;
+    AggiungiTesto(t, "Nella parola '");
+    AggiungiBlocco(t, parola, lunghezza);
+    AggiungiTesto(t, "' c'e' ");
+    char descrizione[512];
+    DescriviCarattere(*c, descrizione, sizeof descrizione);
+    AggiungiTesto(t, descrizione);
+    AggiungiTesto(t, ".\n");
+}
+
 int ErroreIncompleto(StatoLettura& stato, const char* dettaglio) {
     TestoDiagnosi t{};
     IniziaErrore(&t, stato);
     AggiungiTesto(&t, " parametri incompleti o scorretti.\n");
     AggiungiTesto(&t, dettaglio);
     AggiungiTesto(&t, "\n");
+    AggiungiCarattereIngannevole(&t, stato.linea);
     AggiungiLineaEFine(&t, stato);
     return SegnalaErrore(stato, t);
 }

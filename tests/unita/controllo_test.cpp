@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "controllo/avvisi_linea.h"
-#include "controllo/caratteri.h"
+#include "piattaforma/caratteri.h"
 #include "controllo/classi.h"
 #include "controllo/non_testo.h"
 #include "controllo/rapporto.h"

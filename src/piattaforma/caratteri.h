@@ -38,6 +38,16 @@ inline constexpr Tabella FORSE = FaiTabella();
 // line and of a name, a look in a table.
 inline int ForseIngannevole(unsigned char c) { return caratteri_dettaglio::FORSE.forse[c]; }
 
+// What the messages say of it after "ha" or "c'e'": its name, its code
+// (U+2019, or the byte's value for a control) and the remedy, as one text,
+// cut at `spazio` - 1 bytes.
+void DescriviCarattere(const CarattereIngannevole& c, char* testo, std::size_t spazio);
+
+// The first of them in the text, and where the word holding it begins
+// (*parola); null when the text holds none.
+const CarattereIngannevole* PrimoIngannevole(const char* testo, CarattereIngannevole* controllo,
+                                             const char** parola);
+
 // Copies `testo` with each of them turned into its plain form (an invisible
 // one dropped): the form in which names and classes are compared for likeness.
 // `uscita` holds at least as many bytes as `testo` and its terminator.

@@ -1,4 +1,4 @@
-#include "controllo/caratteri.h"
+#include "piattaforma/caratteri.h"
 
 #include <cstring>
 
@@ -65,4 +65,72 @@ void FormaSemplice(const char* testo, char* uscita) {
         testo += c->lunghezza;
     }
     *uscita = '\0';
+}
+
+namespace {
+void Accoda(char* testo, std::size_t spazio, const char* pezzo) {
+    const std::size_t n = std::strlen(testo);
+    if (n + 1 >= spazio) return;
+    std::strncat(testo, pezzo, spazio - 1 - n);
+}
+
+// " (U+XXXX)" of the UTF-8 character, or " (byte N)" for a control.
+void AccodaCodice(char* testo, std::size_t spazio, const CarattereIngannevole& c) {
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(c.byte);
+    static const char* const cifre = "0123456789ABCDEF";
+    if (c.lunghezza == 1) {
+        char byte[] = " (byte 000)";
+        char* p = byte + 7;
+        if (b[0] >= 100) *p++ = cifre[b[0] / 100];
+        if (b[0] >= 10) *p++ = cifre[b[0] / 10 % 10];
+        *p++ = cifre[b[0] % 10];
+        *p++ = ')';
+        *p = '\0';
+        Accoda(testo, spazio, byte);
+        return;
+    }
+    const unsigned long codice = c.lunghezza == 2 ? (b[0] & 0x1Fu) << 6 | (b[1] & 0x3Fu)
+                                                  : (b[0] & 0x0Fu) << 12 | (b[1] & 0x3Fu) << 6 | (b[2] & 0x3Fu);
+    char u[] = " (U+0000)";
+    for (int i = 0; i < 4; ++i) u[4 + i] = cifre[codice >> (12 - 4 * i) & 0xFu];
+    Accoda(testo, spazio, u);
+}
+
+int ESpazioDellaRiga(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+}  // namespace
+
+void DescriviCarattere(const CarattereIngannevole& c, char* testo, std::size_t spazio) {
+    if (spazio == 0) return;
+    testo[0] = '\0';
+    Accoda(testo, spazio, c.nome);
+    AccodaCodice(testo, spazio, c);
+    if (*c.semplice == ' ') {
+        Accoda(testo, spazio, ", che il programma non legge come uno spazio: scrivere uno spazio semplice fra "
+                              "due campi, '_' dentro un nome");
+    } else if (*c.semplice) {
+        Accoda(testo, spazio, ": per il programma e' un altro carattere, e il testo e' diverso da quello "
+                              "scritto con ");
+        Accoda(testo, spazio, c.semplice);
+        Accoda(testo, spazio, "; scrivere ");
+        Accoda(testo, spazio, c.semplice);
+    } else {
+        Accoda(testo, spazio, ", che non si vede ma cambia il testo: toglierlo");
+    }
+}
+
+const CarattereIngannevole* PrimoIngannevole(const char* testo, CarattereIngannevole* controllo,
+                                             const char** parola) {
+    const char* inizio = testo;
+    for (const char* p = testo; *p; ++p) {
+        if (ESpazioDellaRiga(*p)) {
+            inizio = p + 1;
+            continue;
+        }
+        const CarattereIngannevole* c = CarattereIngannevoleIn(p, controllo);
+        if (c) {
+            *parola = inizio;
+            return c;
+        }
+    }
+    return nullptr;
 }
