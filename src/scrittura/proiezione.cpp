@@ -7,7 +7,7 @@
 
 const char* const STILE_PROIEZIONE =
     "@media screen{\n"
-    "body.proiezione{margin:0;padding:0 1.5rem;font-size:clamp(18px,2.1vw,48px);overflow:hidden}\n"
+    "body.proiezione{margin:0;padding:0 1.5rem;font-size:clamp(18px,1.8vw,44px);overflow:hidden}\n"
     "#barra{position:sticky;top:0;z-index:1;display:flex;flex-wrap:wrap;justify-content:space-between;"
     "gap:0 1.5em;align-items:baseline;background:#1f3a5f;color:#fff;padding:.25em .8em;"
     "font-size:.8em;margin:0 -1.5rem .4rem}\n"
@@ -17,7 +17,7 @@ const char* const STILE_PROIEZIONE =
     "body.proiezione h2{margin:.2em 0 .3em}\n"
     "body.proiezione thead th{position:static}\n"
     "body.proiezione th,body.proiezione td{overflow-wrap:break-word}\n"
-    "body.proiezione .grafico svg{max-height:calc(100vh - 7em);width:auto;max-width:100%}\n"
+    "body.proiezione .grafico svg{max-height:calc(100vh - 6em)}\n"
     "}\n"
     "@media print{#barra{display:none}}\n";
 
@@ -38,7 +38,7 @@ const char* const COPIONE =
     "  function parti(sezione, schermo) {\n"
     "    var grafico = schermo && schermo.grafico;\n"
     "    tutti(sezione, \"table, p.legenda\").forEach(function (e) { e.style.display = grafico ? \"none\" : \"\"; });\n"
-    "    tutti(sezione, \".grafico\").forEach(function (g) { g.style.display = g === grafico ? \"\" : \"none\"; });\n"
+    "    tutti(sezione, \"div.grafico\").forEach(function (g) { g.style.display = g === grafico ? \"\" : \"none\"; });\n"
     "    tutti(sezione, \"tbody tr\").forEach(function (r, i) {\n"
     "      r.style.display = !schermo || (i >= schermo.da && i < schermo.a) ? \"\" : \"none\";\n"
     "    });\n"
@@ -59,7 +59,7 @@ const char* const COPIONE =
     "    tutti(document, \"section\").forEach(function (s) {\n"
     "      mostraSolo(s);\n"
     "      parti(s, null);\n"
-    "      tutti(s, \".grafico\").forEach(function (g) { g.style.display = \"none\"; });\n"
+    "      tutti(s, \"div.grafico\").forEach(function (g) { g.style.display = \"none\"; });\n"
     "      var corpoTabella = s.querySelector(\"tbody\"), righe = tutti(s, \"tbody tr\");\n"
     "      var grandezza = adatta(s);\n"
     "      if (!corpoTabella || righe.length === 0) {\n"
@@ -79,7 +79,7 @@ const char* const COPIONE =
     "        });\n"
     "        schermi.push({sezione: s, da: da, a: righe.length, grandezza: grandezza});\n"
     "      }\n"
-    "      tutti(s, \".grafico\").forEach(function (g) { schermi.push({sezione: s, grafico: g, grandezza: \"\"}); });\n"
+    "      tutti(s, \"div.grafico\").forEach(function (g) { schermi.push({sezione: s, grafico: g, grandezza: \"\"}); });\n"
     "    });\n"
     "  }\n"
     "  function mostra() {\n"

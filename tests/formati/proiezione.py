@@ -13,6 +13,7 @@
 Needs Debian's chromium.
 """
 import base64
+import html
 import json
 import os
 import signal
@@ -33,6 +34,8 @@ STATO = """JSON.stringify({
   riga: (Array.from(document.querySelectorAll("tbody tr")).find(r => r.offsetParent) || {}).textContent || "",
   fuori: Array.from(document.querySelectorAll("td, th")).filter(
     c => c.offsetParent && c.getBoundingClientRect().right > document.documentElement.clientWidth + 0.5).length,
+  grafico: Math.max(0, ...Array.from(document.querySelectorAll("div.grafico svg")).map(
+    g => g.getBoundingClientRect().height)),
   testo: document.body.innerText})"""
 
 
@@ -104,11 +107,24 @@ def due_momenti(lavoro):
         f.write(testo.replace("</body>", "<script>window.addEventListener('load', () => setInterval(() =>"
                               " document.documentElement.setAttribute('data-stato', " + STATO + "), 100))"
                               "</script></body>"))
+    # The last screen, one step back from the first: the statistics' second chart.
+    ultima = os.path.join(lavoro, "ultima.html")
+    with open(ultima, "w", encoding="utf-8") as f:
+        f.write(testo.replace("</body>", "<script>setTimeout(() => document.dispatchEvent(new KeyboardEvent("
+                              "'keydown', {key: 'ArrowLeft'})), 200); window.addEventListener('load', () =>"
+                              " setInterval(() => document.documentElement.setAttribute('data-stato', "
+                              + STATO + "), 100))</script></body>"))
+    dom = chromium(lavoro, "--virtual-time-budget=1000", "--dump-dom", "file://" + ultima).decode()
+    inizio = dom.index('data-stato="') + len('data-stato="')
+    stato = json.loads(html.unescape(dom[inizio:dom.index('"', inizio)]))
+    numero, di = stato["schermo"].split("/")
+    verifica(numero == di, f"la freccia indietro dalla prima schermata: {stato['schermo']}")
+    verifica(stato["grafico"] > 100 and "Medie per classe" in stato["testo"],
+             f"l'ultima schermata non mostra il grafico: {stato['grafico']}")
     stati, immagini = [], []
     for momento in (500, 2500):
         dom = chromium(lavoro, f"--virtual-time-budget={momento}", "--dump-dom", "file://" + sonda).decode()
         inizio = dom.index('data-stato="') + len('data-stato="')
-        import html
         stati.append(json.loads(html.unescape(dom[inizio:dom.index('"', inizio)])))
         png = os.path.join(lavoro, f"momento{momento}.png")
         chromium(lavoro, f"--virtual-time-budget={momento}", "--screenshot=" + png, "file://" + pagina)
