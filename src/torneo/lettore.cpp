@@ -42,6 +42,7 @@ struct StatoLettura {
     // check's look; quanti -1 where the line was not split.
     CampiLinea parole;
     int silenziosa;  // the line was looked at already, read again as what it was meant to be
+    int giocatoriSenzaSquadra;  // player lines met before the first team's
 };
 
 int EBianca(const char* linea) {
@@ -149,9 +150,16 @@ int ErroreAvanzamentoOltreSquadra(StatoLettura& stato, const Giocatore* giocator
     return SegnalaErrore(stato, t);
 }
 
+// The first player line before any team is the file's first line gone wrong;
+// the check reads on, and gives the number of every such line after it.
 int ErrorePrimaLinea(StatoLettura& stato) {
     TestoDiagnosi t{};
-    AggiungiTesto(&t, "Errore: la prima linea non puo' contenere un giocatore:\n");
+    if (stato.giocatoriSenzaSquadra++ == 0) {
+        AggiungiTesto(&t, "Errore: la prima linea non puo' contenere un giocatore:\n");
+    } else {
+        IniziaErrore(&t, stato);
+        AggiungiTesto(&t, " un giocatore prima della prima linea di squadra:\n");
+    }
     AggiungiLineaEFine(&t, stato);
     return SegnalaErrore(stato, t);
 }
