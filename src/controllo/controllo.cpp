@@ -34,6 +34,7 @@ struct Controllo {
     char pezzo[CAPACITA_PEZZO];
     long long lineaPezzo;
     char ultimo[CAPACITA_PEZZO];  // the last piece read
+    const ConteggiCartella* cartella;  // of a workbook being checked; null for a text
 };
 
 Controllo* DiControllo(Diagnostica* d) { return reinterpret_cast<Controllo*>(d); }
@@ -242,18 +243,86 @@ void Leggi(Controllo* c, FileTesto* file) {
     if (!ContaClassi(&c->classi) || !CercaClassiSimili(&c->classi, AvvisoClasse, c)) SegnaMemoriaEsaurita(c);
     c->conteggi.classi = static_cast<long>(c->classi.usati);
 }
-// A workbook: its faults and warnings, each naming its sheet, row and
-// column, in the order they were found; the classes of its players counted.
+// A workbook's players by the rows of their records: their names, to find
+// one typed twice, and their classes.
+void EsaminaRiga(Diagnostica* d, const LineaLetta& linea) {
+    Controllo* c = DiControllo(d);
+    const Giocatore* g = linea.giocatore;
+    if (linea.tipo != LINEA_GIOCATORE || !g) return;
+    if (g->cognome[0] && g->nome[0]) {
+        VoceNome nome{};
+        nome.linea = linea.numero;
+        nome.primo = g->cognome;
+        nome.secondo = g->nome;
+        nome.gruppo = linea.squadra;
+        if (!AggiungiNome(&c->giocatori, nome)) SegnaMemoriaEsaurita(c);
+    }
+    if (g->classe[0] && !RegistraClasse(&c->classi, g->classe, linea.numero)) SegnaMemoriaEsaurita(c);
+}
+
+void IniziaAvvisoFoglio(TestoDiagnosi* t, const Controllo* c, long long riga, const char* colonna) {
+    AggiungiTesto(t, "Attenzione nel foglio ");
+    AggiungiTesto(t, c->cartella->foglioGiocatori.c_str());
+    AggiungiTesto(t, ", riga ");
+    AggiungiIntero(t, riga);
+    AggiungiTesto(t, ", colonna ");
+    AggiungiTesto(t, colonna);
+    AggiungiTesto(t, ": ");
+}
+
+// After every fault (all at the report's first place), in the order of their rows.
+void AggiungiAvvisoFoglio(Controllo* c, long long riga, const TestoDiagnosi& t) {
+    Aggiungi(c, DIAGNOSI_AVVISO, 1 + riga, 0, t);
+}
+
+void AvvisoGiocatoreDoppioFoglio(void* contesto, const VoceNome& prima, const VoceNome& doppia) {
+    Controllo* c = static_cast<Controllo*>(contesto);
+    TestoDiagnosi t{};
+    IniziaAvvisoFoglio(&t, c, doppia.linea, "Cognome");
+    AggiungiTesto(&t, "il giocatore '");
+    AggiungiTesto(&t, doppia.secondo);
+    AggiungiTesto(&t, " ");
+    AggiungiTesto(&t, doppia.primo);
+    AggiungiTesto(&t, "' e' gia' alla riga ");
+    AggiungiIntero(&t, prima.linea);
+    if (prima.gruppo == doppia.gruppo) {
+        AggiungiTesto(&t, ", nella stessa squadra: forse e' scritto due volte\n");
+    } else {
+        AggiungiTesto(&t, ", nella squadra '");
+        AggiungiTesto(&t, static_cast<const Squadra*>(prima.gruppo)->nome);
+        AggiungiTesto(&t, "': forse e' scritto in due squadre\n");
+    }
+    AggiungiAvvisoFoglio(c, doppia.linea, t);
+}
+
+void AvvisoClasseFoglio(void* contesto, const VoceClasse& sola, const VoceClasse& probabile) {
+    Controllo* c = static_cast<Controllo*>(contesto);
+    TestoDiagnosi t{};
+    IniziaAvvisoFoglio(&t, c, sola.linea, "Classe");
+    AggiungiTesto(&t, "la classe '");
+    AggiungiTesto(&t, sola.classe);
+    AggiungiTesto(&t, "' e' solo qui: forse e' '");
+    AggiungiTesto(&t, probabile.classe);
+    AggiungiTesto(&t, "', come per altri ");
+    AggiungiIntero(&t, probabile.conta);
+    AggiungiTesto(&t, " giocatori\n");
+    AggiungiAvvisoFoglio(c, sola.linea, t);
+}
+
+// A workbook: its faults, each naming its sheet, row and column, in the
+// order they were found; then the players typed twice and the classes
+// likely misspelt, by their rows.
 void LeggiCartella(Controllo* c, const char* nome) {
-    c->base = Diagnostica{Ricevi, nullptr, 0};
+    c->base = Diagnostica{Ricevi, EsaminaRiga, 0};
     ConteggiCartella conteggi;
+    c->cartella = &conteggi;
     LeggiCartellaRisultati(nome, &c->base, &conteggi);
     c->conteggi.squadre = conteggi.squadre;
     c->conteggi.giocatori = conteggi.giocatori;
-    for (const Giocatore* g = datiTorneo.giocatori; g; g = g->successivo)
-        if (g->classe[0] && !RegistraClasse(&c->classi, g->classe, 0)) SegnaMemoriaEsaurita(c);
-    if (!ContaClassi(&c->classi)) SegnaMemoriaEsaurita(c);
+    CercaNomiDoppi(&c->giocatori, AvvisoGiocatoreDoppioFoglio, c);
+    if (!ContaClassi(&c->classi) || !CercaClassiSimili(&c->classi, AvvisoClasseFoglio, c)) SegnaMemoriaEsaurita(c);
     c->conteggi.classi = static_cast<long>(c->classi.usati);
+    c->cartella = nullptr;
 }
 }  // namespace
 

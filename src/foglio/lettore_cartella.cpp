@@ -37,6 +37,7 @@ struct SquadraRiga {
 
 struct GiocatoreRiga {
     long riga;
+    int accettato;
     GiocatoreLetto letto;
 };
 
@@ -298,6 +299,21 @@ int ErroreMemoria(Lettura& l) {
     return 0;
 }
 
+// A record made, for the sink's own looks at it (the check's names and classes).
+void EsaminaRecord(const Lettura& l, long riga, int accettata, const Squadra* squadra, const Giocatore* giocatore) {
+    Diagnostica* d = l.diagnostica;
+    if (!d->Esamina) return;
+    LineaLetta linea{};
+    linea.numero = riga;
+    linea.testo = "";
+    linea.tipo = giocatore ? LINEA_GIOCATORE : LINEA_SQUADRA;
+    linea.campi = giocatore ? GI_COLONNE - 1 : SQ_COLONNE;
+    linea.accettata = accettata;
+    linea.squadra = squadra;
+    linea.giocatore = giocatore;
+    d->Esamina(d, linea);
+}
+
 // The records, teams in the order of their rows, each followed by its players.
 int CreaRecord(Lettura& l, std::deque<SquadraRiga>& squadre, std::deque<GiocatoreRiga>& giocatori) {
     PrevediRecord(static_cast<long long>(giocatori.size()) * 48);
@@ -307,6 +323,7 @@ int CreaRecord(Lettura& l, std::deque<SquadraRiga>& squadre, std::deque<Giocator
         squadra->successivo = datiTorneo.squadre;
         datiTorneo.squadre = squadra;
         ++datiTorneo.contaSquadre;
+        EsaminaRecord(l, q.riga, q.accettata, squadra, nullptr);
         double somme[4] = {0, 0, 0, 0};
         for (std::size_t indice : q.giocatori) {
             Giocatore* g = NuovoGiocatoreDaFoglio(&giocatori[indice].letto);
@@ -319,6 +336,7 @@ int CreaRecord(Lettura& l, std::deque<SquadraRiga>& squadre, std::deque<Giocator
             ++squadra->numGiocatori;
             g->squadra = squadra;
             squadra->ultimoGiocatore = g;
+            EsaminaRecord(l, giocatori[indice].riga, giocatori[indice].accettato, squadra, g);
         }
         CalcolaMedieSquadra(squadra, somme[0], somme[1], somme[2], somme[3]);
     }
@@ -389,7 +407,7 @@ void LeggiGiocatori(Lettura& l, const FoglioLetto& foglio, std::deque<SquadraRig
         const Luogo luogo = {&foglio, &FOGLIO_GIOCATORI, riga};
         giocatori.emplace_back();
         long squadra = -1;
-        LeggiRigaGiocatore(l, luogo, squadre, &giocatori.back(), &squadra);
+        giocatori.back().accettato = LeggiRigaGiocatore(l, luogo, squadre, &giocatori.back(), &squadra);
         if (squadra >= 0) squadre[static_cast<std::size_t>(squadra)].giocatori.push_back(giocatori.size() - 1);
     }
 }
@@ -414,6 +432,8 @@ int LeggiFogli(Lettura& l, const CartellaLetta& cartella, ConteggiCartella* cont
     if (iSquadre < 0)
         return ErroreSenza(l, "Errore: la cartella di lavoro deve avere due fogli, Squadre e Giocatori.\n");
     const FoglioLetto& fSquadre = cartella.fogli[static_cast<std::size_t>(iSquadre)];
+    conteggi->foglioSquadre = fSquadre.nome;
+    conteggi->foglioGiocatori = cartella.fogli[static_cast<std::size_t>(iGiocatori)].nome;
     std::deque<SquadraRiga> squadre;
     std::deque<GiocatoreRiga> giocatori;
     LeggiSquadre(l, fSquadre, squadre);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "torneo/diagnosi.h"
 
@@ -14,10 +15,12 @@ int ECartellaDiLavoro(const unsigned char* inizio, std::size_t lunghezza);
 
 struct ConteggiCartella {
     long squadre, giocatori;  // rows read as such, accepted or not
+    std::string foglioSquadre, foglioGiocatori;  // the sheets' names as the workbook has them
 };
 
 // Reads the workbook `nome` into datiTorneo, each fault and warning handed
-// to `diagnostica` (as LeggiDatiCon does). Rows with faults still get their
+// to `diagnostica` (as LeggiDatiCon does). Its Esamina, when it has one, gets
+// every record once made, `numero` being the record's row in its sheet. Rows with faults still get their
 // records, for the check, unless the sink stopped the reading. 1 when no
 // fault was found.
 int LeggiCartellaRisultati(const char* nome, Diagnostica* diagnostica, ConteggiCartella* conteggi);

@@ -124,6 +124,19 @@ CASI = [
      "Attenzione nel foglio Squadre, riga 2, colonna Nome: il numero di giocatori della squadra 'I Draghi' (6) "
      "e' superiore al massimo consentito dalle nuove regole per il 1997 (5)\n"
      "Controllo: 1 squadra, 6 giocatori, 4 classi; 0 errori, 1 avviso.\n", "", 0),
+    ("the check warns of a player typed twice and of a class likely misspelt, by their rows",
+     torneo([DRAGHI, ["Aquile", "Siena", 15]],
+            [cambia(QUATTRO[0], 6, "Ladro"), QUATTRO[1], QUATTRO[2], cambia(QUATTRO[2], 6, "mago"),
+             ["Aquile", "Rossi", "Mario", 10, 10, 3, "laddro", 2], ["Aquile", "Gori", "Ugo", 10, 10, 3, "mago", 2],
+             ["Aquile", "Bini", "Ada", 10, 10, 3, "mago", 2], ["Aquile", "Masi", "Ivo", 10, 10, 3, "mago", 2]]),
+     ["--controlla", "W"],
+     "Attenzione nel foglio Giocatori, riga 5, colonna Cognome: il giocatore 'Sara Verdi' e' gia' alla riga 4, "
+     "nella stessa squadra: forse e' scritto due volte\n"
+     "Attenzione nel foglio Giocatori, riga 6, colonna Cognome: il giocatore 'Mario Rossi' e' gia' alla riga 2, "
+     "nella squadra 'I Draghi': forse e' scritto in due squadre\n"
+     "Attenzione nel foglio Giocatori, riga 6, colonna Classe: la classe 'LADDRO' e' solo qui: forse e' 'LADRO', "
+     "come per altri 2 giocatori\n"
+     "Controllo: 2 squadre, 8 giocatori, 4 classi; 0 errori, 3 avvisi.\n", "", 0),
     ("seven players are a fault",
      torneo([DRAGHI], QUATTRO + [cambia(QUATTRO[0], 1, n) for n in ("A", "B", "C")]), ["W", "+NA"], "",
      "Errore nel foglio Squadre, riga 2, colonna Nome: il numero di giocatori della squadra 'I Draghi' (7) "
