@@ -42,8 +42,10 @@ CodificaTesto RiconosciUtf16(const unsigned char* inizio, std::size_t quanti, st
     }
     // Latin letters: most bytes on one side zero, nearly all on the other not.
     std::size_t zeri[2] = {0, 0}, altri[2] = {0, 0};
-    for (std::size_t i = 0; i < quanti; ++i)
-        ++(inizio[i] == 0 ? zeri : altri)[i % 2];
+    for (std::size_t i = 0; i < quanti; ++i) {
+        std::size_t* conteggi = inizio[i] == 0 ? zeri : altri;
+        ++conteggi[i % 2];
+    }
     const std::size_t meta = quanti / 2;
     if (meta < 2) return CODIFICA_UTF8;
     if (zeri[1] * 10 >= meta * 7 && altri[0] * 10 >= meta * 9) return CODIFICA_UTF16_LE;
