@@ -64,7 +64,8 @@ def main():
     nominati = sorted(set(n.rstrip(".") for n in re.findall(r"esempi\\(\w[\w.\\-]*)", testo)))
     for nome in nominati:
         percorso = "esempi/" + nome.replace("\\", "/")
-        if percorso not in nel_zip and percorso + "/" not in nel_zip:
+        cartella = percorso.rstrip("/") + "/"
+        if percorso not in nel_zip and not any(p.startswith(cartella) for p in nel_zip):
             guasti.append(f"il manuale nomina esempi\\{nome}, che non e' nel pacchetto")
     for linux in ["/usr/", "cartella principale dei sorgenti", "docs/", "docs\\", "make install"]:
         if linux in testo:

@@ -62,3 +62,13 @@ if(WIN32 AND TABULON_PANDOC)
     COMMENT "Manuale-windows.html da docs/MANUALE.md")
   add_custom_target(manuale_windows DEPENDS ${TABULON_MANUALE_WINDOWS})
 endif()
+
+# On every build with tests, the Windows manual made and checked as the
+# package makes it, so that a change of docs/MANUALE.md that breaks it shows
+# without the cross build.
+find_program(TABULON_PANDOC_PROVA pandoc)
+if(TABULON_TESTS AND TABULON_PANDOC_PROVA AND EXISTS /usr/bin/python3)
+  add_test(NAME manuale_windows
+    COMMAND bash ${PROJECT_SOURCE_DIR}/windows/prova_manuale_windows.sh ${PROJECT_SOURCE_DIR}
+      ${PROJECT_BINARY_DIR}/manuale_windows ${PROJECT_VERSION})
+endif()
