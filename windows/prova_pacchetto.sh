@@ -365,11 +365,19 @@ esito "cartella di lavoro dei risultati: la pagina di Linux" \
 stagione="$dati/Stagione 2026 & co"
 mkdir -p "$stagione"
 cp "$sorgenti"/tests/circuito/*.txt "$stagione/"
-trascina "$circuito" '\n' "$prova/circuito.txt" "$stagione/stagione.txt"
+# The near match between two events is a warning: asked about, N writes nothing.
+DOMANDA_CIRCUITO="Scrivo comunque le classifiche del circuito? Rispondete S o N e premete Invio: "
+trascina "$circuito" 'N\n\n' "$prova/circuito_no.txt" "$stagione/stagione.txt"
+esito "Crea circuito, somiglianza, N: stato 20" stato_e "$prova/circuito_no.txt" 20
+esito "Crea circuito, somiglianza, N: la domanda, niente scritto" in_ordine "$prova/circuito_no.txt" \
+  "STESSO Rosi Elena = Rosa Elena" "Circuito: 3 tappe, 11 giocatori, 4 squadre; 0 errori, 1 avviso." \
+  "$AVVISI" "${DOMANDA_CIRCUITO}N" "$NIENTE" "$TASTO"
+esito "Crea circuito, somiglianza, N: nessuna cartella di lavoro" manca "$stagione/stagione.xlsx"
+trascina "$circuito" 'S\n\n' "$prova/circuito.txt" "$stagione/stagione.txt"
 esito "Crea circuito: stato 0" stato_e "$prova/circuito.txt" 0
 esito "Crea circuito: il controllo della stagione, poi le classifiche" in_ordine "$prova/circuito.txt" \
   "Controllo di \"stagione.txt\"" "Circuito: 3 tappe, 11 giocatori, 4 squadre; 0 errori, 1 avviso." \
-  "Scrivo le classifiche del circuito..." \
+  "${DOMANDA_CIRCUITO}S" "Scrivo le classifiche del circuito..." \
   "Le classifiche del circuito sono pronte nella cartella \"$(w "$stagione")\":" \
   '  "stagione.xlsx"   da aprire con Excel o LibreOffice Calc' "$TASTO"
 esito "Crea circuito: la cartella di lavoro" unzip -tqq "$stagione/stagione.xlsx"

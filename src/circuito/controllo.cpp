@@ -46,7 +46,7 @@ int ControllaTappa(Circuito* c, int t, ConteggiReport* conteggi) {
 }
 }  // namespace
 
-int ControllaCircuito(const char* nomeStagione) {
+int ControllaCircuito(const char* nomeStagione, ConteggiReport* conteggiCircuito) {
     Circuito* c = new Circuito;
     std::string errore;
     long errori = 0, avvisi = 0;
@@ -67,5 +67,6 @@ int ControllaCircuito(const char* nomeStagione) {
     }
     Riepilogo(*c, errori, avvisi);
     delete c;
+    if (conteggiCircuito) *conteggiCircuito = ConteggiReport{errori, avvisi};
     return errori == 0;
 }

@@ -3,5 +3,8 @@
 // players, and one closing line of counts, all on standard output.
 #pragma once
 
-// 1 when nothing in the season is a fault.
-int ControllaCircuito(const char* nomeStagione);
+#include "controllo/controllo.h"
+
+// 1 when nothing in the season is a fault; the closing line's counts in
+// *conteggi when given.
+int ControllaCircuito(const char* nomeStagione, ConteggiReport* conteggi = nullptr);

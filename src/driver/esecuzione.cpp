@@ -35,11 +35,11 @@ int EUnoSwitchAiuto(const char* argomento) {
            std::strcmp(argomento, "/?") == 0 || ConfrontaSenzaMaiuscole(argomento, "/h") == 0;
 }
 
-// The check's exit status: 20 for a fault; with --stato-avvisi, 10 for a
-// report of warnings alone.
-int StatoDelControllo(const char* nome) {
+// The exit status of a check (of a results file, or of a season): 20 for a
+// fault; with --stato-avvisi, 10 for a report of warnings alone.
+int StatoDelControllo(const char* nome, int (*controllo)(const char*, ConteggiReport*)) {
     ConteggiReport conteggi{0, 0};
-    if (!EseguiControlloContando(nome, &conteggi)) return STATO_ERRORE;
+    if (!controllo(nome, &conteggi)) return STATO_ERRORE;
     return opzioni.statoAvvisi && conteggi.avvisi > 0 ? STATO_SOLO_AVVISI : STATO_SUCCESSO;
 }
 
@@ -279,7 +279,7 @@ int EseguiTabulon(int argc, char** argv) {
                                        !opzioni.senzaGrafici, argv[primo], opzioni.attestati,
                                        opzioni.proiezione};
     if (opzioni.circuito && opzioni.controlla)
-        return Concludi(ControllaCircuito(argv[primo]) ? STATO_SUCCESSO : STATO_ERRORE);
+        return Concludi(StatoDelControllo(argv[primo], ControllaCircuito));
     if (opzioni.circuito) {
         const RichiestaCircuito circuito{argv[primo], quanti, tabelle, destinazione, opzioni.spareggi};
         return Concludi(EseguiCircuito(circuito) ? STATO_SUCCESSO : STATO_ERRORE);
@@ -290,7 +290,7 @@ int EseguiTabulon(int argc, char** argv) {
         Scrivi(ERRORI, opzioni.uscita);
         Scrivi(ERRORI, "' non viene scritto.\n");
     }
-    if (opzioni.controlla) return Concludi(StatoDelControllo(argv[primo]));
+    if (opzioni.controlla) return Concludi(StatoDelControllo(argv[primo], EseguiControlloContando));
     if (!ScritturaPossibile(destinazione, argv[primo])) return Concludi(STATO_ERRORE);
     // Nor may the output file be the earlier results file.
     if (opzioni.confronta && !ScritturaPossibile(destinazione, opzioni.confronta))

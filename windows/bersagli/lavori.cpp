@@ -36,7 +36,8 @@ const Lavoro LAVORI[] = {
      "Trascinate il file della stagione su \"Crea circuito\": Tabulon legge\n"
      "ogni tappa e scrive le classifiche del circuito accanto al file della\n"
      "stagione, in un file .xlsx e in una pagina .html.\n",
-     {L"--controlla", L"--circuito"}, true, {L"--circuito"}, {}, "le classifiche del circuito"},
+     {L"--controlla", L"--circuito", L"--stato-avvisi"}, true, {L"--circuito"}, {},
+     "le classifiche del circuito"},
 };
 
 std::wstring Minuscolo(std::wstring testo) {
@@ -127,9 +128,9 @@ Conclusione RiferisciControllo(const Lavoro& lavoro, unsigned long stato) {
     if (stato == STATO_PULITO) return PRONTO;
     Mostra("\nIl file non ha errori, ma ha degli avvisi (qui sopra): leggeteli, spesso sono"
            " errori\ndi battitura che cambiano le classifiche.\n");
-    if (ChiediSiNo("Scrivo comunque le classifiche? Rispondete S o N e premete Invio: ") ==
-        RISPOSTA_SI)
-        return PRONTO;
+    std::string domanda =
+        "Scrivo comunque " + std::string(lavoro.cheCosa) + "? Rispondete S o N e premete Invio: ";
+    if (ChiediSiNo(domanda.c_str()) == RISPOSTA_SI) return PRONTO;
     Mostra("Niente e' stato scritto: correggete il file, salvatelo e trascinatelo di nuovo qui.\n");
     return RINUNCIA;
 }
