@@ -28,12 +28,23 @@ int TabelleRichieste(int quante, char** argomenti, std::vector<int>* tabelle) {
     return 1;
 }
 
-int LeggiCircuito(const char* nome, Circuito* circuito) {
+// Writing the tables over an event's results file would lose it, as over a
+// single event's: the same refusals, for every event of the season.
+int UscitaLasciaLeTappe(const Stagione& stagione, const DestinazioneScrittura& destinazione) {
+    for (const Tappa& tappa : stagione.tappe)
+        if (!UscitaNonERisultati(destinazione.uscita, tappa.percorso.c_str()) ||
+            !ScritturaPossibile(destinazione, tappa.percorso.c_str()))
+            return 0;
+    return 1;
+}
+
+int LeggiCircuito(const char* nome, const DestinazioneScrittura& destinazione, Circuito* circuito) {
     std::string errore;
     if (!LeggiStagione(nome, &circuito->stagione, &errore)) {
         Scrivi(ERRORI, errore.c_str());
         return 0;
     }
+    if (!UscitaLasciaLeTappe(circuito->stagione, destinazione)) return 0;
     PreparaCircuito(circuito);
     for (int t = 0; t < static_cast<int>(circuito->stagione.tappe.size()); ++t)
         if (!LeggiTappa(circuito, t)) {
@@ -53,7 +64,7 @@ int EseguiCircuito(const RichiestaCircuito& richiesta) {
     const DestinazioneScrittura& destinazione = richiesta.destinazione;
     if (!ScritturaPossibile(destinazione, nomeStagione)) return 0;
     Circuito* circuito = new Circuito;
-    if (!LeggiCircuito(nomeStagione, circuito)) {
+    if (!LeggiCircuito(nomeStagione, destinazione, circuito)) {
         delete circuito;
         return 0;
     }
