@@ -12,6 +12,7 @@
 #include "grafici/svg_linee.h"
 #include "scrittura/grafici_pagina.h"
 #include "piattaforma/uscita.h"
+#include "scrittura/intestazione_trattenuta.h"
 #include "scrittura/numeri_cella.h"
 #include "scrittura/proiezione.h"
 #include "scrittura/scrittori.h"
@@ -103,13 +104,9 @@ constexpr std::size_t CAPACITA_ATTESA = 1 << 14;
 char attesa[CAPACITA_ATTESA];
 std::size_t occupatiAttesa = 0;
 
-// The header row is held until the first data row tells which columns hold numbers.
-constexpr int MAX_INTESTAZIONI = 64;
-constexpr std::size_t CAPACITA_INTESTAZIONI = 1 << 12;
-char intestazioni[CAPACITA_INTESTAZIONI];
-std::size_t fineIntestazione[MAX_INTESTAZIONI];
-int campiIntestazione[MAX_INTESTAZIONI];  // what each column is, for the legend
-int colonneIntestazione = 0;
+// The header row is held until the first data row tells which columns hold
+// numbers; what each column is also makes the legend.
+IntestazioneTrattenuta intestazione;
 
 // The table's name, escaped, for the row over its header that every printed
 // page repeats: its title, or else what it was asked for by.
@@ -222,23 +219,16 @@ void ScriviParagrafo(const char* apertura, const char* testo, const char* chiusu
     Scrivi(USCITA, chiusura);
 }
 
-void TrattieniIntestazione(const Cella* celle, int quante) {
-    std::size_t occupati = 0;
-    colonneIntestazione = 0;
-    Destinazione d{intestazioni, CAPACITA_INTESTAZIONI, &occupati, 0};
-    for (int c = 0; c < quante && c < MAX_INTESTAZIONI; ++c) {
-        ConvertiInUtf8(celle[c].testo, EmettiEscape, &d);
-        campiIntestazione[colonneIntestazione] = celle[c].campo;
-        fineIntestazione[colonneIntestazione++] = occupati;
-    }
+void TrattieniRigaIntestazione(const Cella* celle, int quante) {
+    TrattieniIntestazione(&intestazione, celle, quante);
     stato = INTESTAZIONE_IN_ATTESA;
 }
 
 // The held header row, its numeric columns as the first row (if any) has them.
 void ScriviNomeTabella() {
-    if (occupatiNome == 0 || colonneIntestazione == 0) return;
+    if (occupatiNome == 0 || intestazione.colonne == 0) return;
     char colonne[NUMERI_BUFFER];
-    FormattaIntero(colonne, colonneIntestazione);
+    FormattaIntero(colonne, intestazione.colonne);
     Scrivi(USCITA, "<tr class=\"nome-tabella\"><th colspan=\"");
     Scrivi(USCITA, colonne);
     Scrivi(USCITA, "\">");
@@ -250,13 +240,10 @@ void ScriviIntestazione(const Cella* prima, int quante) {
     Scrivi(USCITA, "<table>\n<thead>");
     ScriviNomeTabella();
     Scrivi(USCITA, "<tr>");
-    std::size_t inizio = 0;
-    for (int c = 0; c < colonneIntestazione; ++c) {
-        int numero = prima && c < quante && prima[c].tipo != CELLA_TESTO;
-        Scrivi(USCITA, numero ? "<th class=\"n\">" : "<th>");
-        ScriviBlocco(USCITA, intestazioni + inizio, fineIntestazione[c] - inizio);
+    for (int c = 0; c < intestazione.colonne; ++c) {
+        Scrivi(USCITA, SopraNumeri(prima, quante, c) ? "<th class=\"n\">" : "<th>");
+        ScriviEscape(TestoIntestazione(intestazione, c));
         Scrivi(USCITA, "</th>");
-        inizio = fineIntestazione[c];
     }
     Scrivi(USCITA, "</tr></thead>\n<tbody>\n");
     stato = TABELLA;
@@ -264,9 +251,9 @@ void ScriviIntestazione(const Cella* prima, int quante) {
 
 // Under the table, what its column codes mean; for the tie-break column,
 // what its texts mean.
-void ScriviVoceLegenda(const char* codice, std::size_t lunghezza, const char* spiegazione) {
+void ScriviVoceLegenda(const char* codice, const char* spiegazione) {
     Scrivi(USCITA, "<span><dfn>");
-    ScriviBlocco(USCITA, codice, lunghezza);
+    ScriviEscape(codice);
     Scrivi(USCITA, "</dfn>");
     ScriviEscape(spiegazione);
     Scrivi(USCITA, "</span>");
@@ -275,15 +262,15 @@ void ScriviVoceLegenda(const char* codice, std::size_t lunghezza, const char* sp
 void ScriviLegenda() {
     int tipo = ContenutoTabella();
     int scritte = 0, spareggio = 0;
-    std::size_t inizio = 0;
-    for (int c = 0; c < colonneIntestazione; inizio = fineIntestazione[c], ++c) {
-        const char* spiegazione = SpiegazioneColonna(campiIntestazione[c], tipo);
+    for (int c = 0; c < intestazione.colonne; ++c) {
+        const int campo = intestazione.campo[c];
+        const char* spiegazione = SpiegazioneColonna(campo, tipo);
         int ripetuta = 0;
-        for (int prima = 0; prima < c; ++prima) ripetuta |= campiIntestazione[prima] == campiIntestazione[c];
-        if (!spiegazione || ripetuta || fineIntestazione[c] == inizio) continue;
+        for (int prima = 0; prima < c; ++prima) ripetuta |= intestazione.campo[prima] == campo;
+        if (!spiegazione || ripetuta || !*TestoIntestazione(intestazione, c)) continue;
         Scrivi(USCITA, scritte++ ? "\n" : "<p class=\"legenda\">");
-        ScriviVoceLegenda(intestazioni + inizio, fineIntestazione[c] - inizio, spiegazione);
-        spareggio |= campiIntestazione[c] == COLONNA_SPAREGGIO;
+        ScriviVoceLegenda(TestoIntestazione(intestazione, c), spiegazione);
+        spareggio |= campo == COLONNA_SPAREGGIO;
     }
     if (scritte) Scrivi(USCITA, "</p>\n");
     if (!spareggio) return;
@@ -381,7 +368,7 @@ void ScriviRigaTabella(TipoRiga tipo, const Cella* celle, int quante) {
     if (stato == PRIMA_DELLA_TABELLA) ApriSezione(quante);
     if (stato == INTESTAZIONE_IN_ATTESA) ScriviIntestazione(celle, quante);
     if (stato != TABELLA) {
-        colonneIntestazione = 0;
+        intestazione.colonne = 0;
         ScriviIntestazione(nullptr, 0);
     }
     if (RigaInPosto(tipo, celle, quante)) return;
@@ -427,7 +414,7 @@ void Riga(TipoRiga tipo, const Cella* celle, int quante) {
         if (stato == FUORI) break;
         if (stato == INTESTAZIONE_IN_ATTESA || stato == TABELLA) ChiudiTabella();
         if (stato == PRIMA_DELLA_TABELLA) ApriSezione(quante);
-        TrattieniIntestazione(celle, quante);
+        TrattieniRigaIntestazione(celle, quante);
         return;
     case RIGA_DATI:
     case RIGA_TOTALE:
@@ -450,7 +437,7 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita*) {
     piede = 0;
     sezioneAperta = 0;
     occupatiAttesa = 0;
-    colonneIntestazione = 0;
+    intestazione.colonne = 0;
     grafici = destinazione.grafici;
     attestati = destinazione.attestati;
     graficiScritti = 0;

@@ -25,6 +25,7 @@
 #include "piattaforma/file_uscita.h"
 #include "piattaforma/percorsi.h"
 #include "piattaforma/uscita.h"
+#include "scrittura/intestazione_trattenuta.h"
 #include "scrittura/numeri_cella.h"
 #include "scrittura/scrittori.h"
 #include "scrittura/tabella.h"
@@ -249,23 +250,12 @@ void ScriviNumeroCella(lxw_col_t colonna, const Cella& cella) {
 // The header row waits for the row after it, which tells the columns of
 // numbers, whose headers stand to the right as the numbers do. Its row is
 // kept, and nothing else is written in between.
-constexpr int MAX_INTESTAZIONI = 64;
-char testiIntestazione[1 << 12];
-std::size_t inizioIntestazione[MAX_INTESTAZIONI];
-int colonneIntestazione = 0;
+IntestazioneTrattenuta intestazione;
 int intestazioneInAttesa = 0;
 lxw_row_t rigaInAttesa = 0;
 
-void TrattieniIntestazione(const Cella* celle, int quante) {
-    std::size_t occupati = 0;
-    colonneIntestazione = 0;
-    for (int c = 0; c < quante && c < MAX_INTESTAZIONI; ++c) {
-        std::size_t lunghezza = std::strlen(celle[c].testo);
-        if (occupati + lunghezza + 1 > sizeof testiIntestazione) break;
-        std::memcpy(testiIntestazione + occupati, celle[c].testo, lunghezza + 1);
-        inizioIntestazione[colonneIntestazione++] = occupati;
-        occupati += lunghezza + 1;
-    }
+void TrattieniRigaIntestazione(const Cella* celle, int quante) {
+    TrattieniIntestazione(&intestazione, celle, quante);
     intestazioneInAttesa = 1;
     rigaInAttesa = riga;
 }
@@ -275,11 +265,9 @@ void ScriviIntestazione(const Cella* dopo, int quante) {
     intestazioneInAttesa = 0;
     lxw_row_t rigaSeguente = riga;
     riga = rigaInAttesa;
-    for (int c = 0; c < colonneIntestazione; ++c) {
-        int numeri = dopo && c < quante && dopo[c].tipo != CELLA_TESTO;
-        ScriviTestoCella(static_cast<lxw_col_t>(c), testiIntestazione + inizioIntestazione[c],
-                         numeri ? intestazioneNumero : grassetto, 1);
-    }
+    for (int c = 0; c < intestazione.colonne; ++c)
+        ScriviTestoCella(static_cast<lxw_col_t>(c), TestoIntestazione(intestazione, c),
+                         SopraNumeri(dopo, quante, c) ? intestazioneNumero : grassetto, 1);
     riga = rigaSeguente;
 }
 
@@ -447,7 +435,7 @@ void Riga(TipoRiga tipo, const Cella* celle, int quante) {
             filtroInAttesa = 1;
             rigaIntestazione = riga;
         }
-        TrattieniIntestazione(celle, quante);
+        TrattieniRigaIntestazione(celle, quante);
         break;
     case RIGA_DATI:
         conDati = 1;
