@@ -41,9 +41,10 @@ void Accumula(void* contesto, const char* pezzo, std::size_t lunghezza) {
     static_cast<std::string*>(contesto)->append(pezzo, lunghezza);
 }
 
+// A text of the results in UTF-8, no character XML forbids left in it.
 std::string InUtf8(const char* testo) {
     std::string risultato;
-    ConvertiInUtf8(testo, Accumula, &risultato);
+    ConvertiInUtf8PerXml(testo, Accumula, &risultato);
     return risultato;
 }
 

@@ -99,6 +99,15 @@ def main():
                    "Avanzamento personale", "Da 1 a 20", "Bianchi", "14,5"):
         verifica(parola in testo, "stampato: " + parola)
     subprocess.run(["pdftoppm", "-png", "-r", "60", "modello.pdf", "pagina"], cwd=cartella, check=True)
+    # Characters XML forbids, which a text file may hold, become U+FFFD: the
+    # template stays a well-formed workbook.
+    with open(os.path.join(cartella, "controllo.txt"), "wb") as f:
+        f.write(b"*Dra\x01ghi Roma 12\nRossi Ma\xef\xbf\xbfrio 15 12 4 MAGO 7\nB b 1 1 1 X\nC c 1 1 1 X\nD d 1 1 1 X\n")
+    p = subprocess.run([programma, "--modello=controllo.xlsx", "controllo.txt"], cwd=cartella, capture_output=True)
+    verifica(p.returncode == 0, "modello da un file con caratteri di controllo: %r" % (p,))
+    cartella_ctl = openpyxl.load_workbook(os.path.join(cartella, "controllo.xlsx"))
+    verifica(cartella_ctl["Squadre"]["A3"].value == "Dra\ufffdghi" and cartella_ctl["Giocatori"]["C3"].value == "Ma\ufffdrio",
+             "caratteri vietati in XML come U+FFFD")
     print("%d passed, %d failed" % (1 if not falliti else 0, len(falliti)))
     return 1 if falliti else 0
 
