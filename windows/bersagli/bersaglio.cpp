@@ -3,21 +3,12 @@
 // arguments, with no command interpreter in between, so that a name reaches
 // it whole whatever it holds; it runs tabulon.exe, which stands beside it, on
 // each in turn and says in its window how each went.
-#include <windows.h>
-
 #include "figlio.h"
 #include "finestra.h"
 #include "lavori.h"
 #include "uscite.h"
 
 namespace {
-std::wstring NomeDelBersaglio() {
-    std::wstring percorso(32768, L'\0');
-    DWORD lunghezza = GetModuleFileNameW(nullptr, &percorso[0], static_cast<DWORD>(percorso.size()));
-    percorso.resize(lunghezza);
-    return NomeSenzaEstensione(percorso);
-}
-
 const wchar_t TITOLO[] = L"--titolo=";
 
 int Uso(const Lavoro& lavoro) {
@@ -29,7 +20,7 @@ int Uso(const Lavoro& lavoro) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    const Lavoro* lavoro = LavoroDalNome(NomeDelBersaglio());
+    const Lavoro* lavoro = LavoroDalNome(NomeSenzaEstensione(PercorsoDelBersaglio()));
     if (!lavoro) {
         Mostra("Questo programma fa il lavoro del suo nome: si chiama \"Crea classifiche\",\n"
                "\"Controlla risultati\" o \"Crea circuito\". Ridategli uno di quei nomi.\n\n");

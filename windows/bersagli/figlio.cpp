@@ -4,10 +4,15 @@
 
 #include "finestra.h"
 
-std::wstring CartellaDelBersaglio() {
-    std::wstring percorso(32768, L'\0');
+std::wstring PercorsoDelBersaglio() {
+    std::wstring percorso(32768, L'\0');  // the longest path Windows has
     DWORD lunghezza = GetModuleFileNameW(nullptr, &percorso[0], static_cast<DWORD>(percorso.size()));
     percorso.resize(lunghezza);
+    return percorso;
+}
+
+std::wstring CartellaDelBersaglio() {
+    std::wstring percorso = PercorsoDelBersaglio();
     std::wstring::size_type barra = percorso.find_last_of(L"\\/");
     return barra == std::wstring::npos ? std::wstring(L".") : percorso.substr(0, barra);
 }

@@ -8,7 +8,9 @@
 
 // tabulon.exe beside the running target.
 std::wstring ProgrammaAccanto();
-// The folder the running target stands in, with no final separator.
+// The running target's own file, and the folder it stands in (with no final
+// separator).
+std::wstring PercorsoDelBersaglio();
 std::wstring CartellaDelBersaglio();
 
 enum ComeFinito {
