@@ -82,8 +82,10 @@ void GestisciSegnali() {
     if (gestiti++) return;
     for (int i = 0; i < QUANTI_SEGNALI; ++i) {
         precedenti[i] = std::signal(SEGNALI[i], RimuoviEInterrompi);
-        // A signal the run was told to ignore stays ignored.
-        if (precedenti[i] == SIG_IGN) std::signal(SEGNALI[i], SIG_IGN);
+        // A signal the run was told to ignore stays ignored, and one that
+        // the process already handles (a program that runs this one inside
+        // it, with a timer of its own) stays its own.
+        if (precedenti[i] != SIG_DFL && precedenti[i] != SIG_ERR) std::signal(SEGNALI[i], precedenti[i]);
     }
 }
 
