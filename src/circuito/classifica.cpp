@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "circuito/stagione.h"
+
 namespace {
 struct Calcolo {
     RigaCircuito riga;
@@ -13,15 +15,15 @@ struct Calcolo {
 // The best `migliori` results count; among equal values the earliest
 // event's is the one dropped.
 void ContaRisultati(const Concorrente& c, const Regole& r, int considerate, Calcolo* k) {
-    std::vector<int> giocate;
-    for (int t = 0; t < considerate; ++t)
-        if (c.punti[static_cast<std::size_t>(t)] != NON_GIOCATA) giocate.push_back(t);
-    std::sort(giocate.begin(), giocate.end(), [&c](int a, int b) {
+    int giocate[MAX_TAPPE];  // run for every competitor of every standings: no allocation
+    std::size_t quante = 0;
+    for (int t = 0; t < considerate && t < MAX_TAPPE; ++t)
+        if (c.punti[static_cast<std::size_t>(t)] != NON_GIOCATA) giocate[quante++] = t;
+    std::sort(giocate, giocate + quante, [&c](int a, int b) {
         const Centesimi pa = c.punti[static_cast<std::size_t>(a)], pb = c.punti[static_cast<std::size_t>(b)];
         return pa != pb ? pa > pb : a > b;
     });
-    const std::size_t contano =
-        r.migliori > 0 ? std::min(giocate.size(), static_cast<std::size_t>(r.migliori)) : giocate.size();
+    const std::size_t contano = r.migliori > 0 ? std::min(quante, static_cast<std::size_t>(r.migliori)) : quante;
     k->riga.contata.assign(static_cast<std::size_t>(considerate), 0);
     Centesimi somma = 0;
     for (std::size_t i = 0; i < contano; ++i) {
@@ -30,7 +32,7 @@ void ContaRisultati(const Concorrente& c, const Regole& r, int considerate, Calc
         k->contati.push_back(p);
         somma += p;
     }
-    k->riga.tappe = static_cast<int>(giocate.size());
+    k->riga.tappe = static_cast<int>(quante);
     k->riga.bonus = r.partecipazione * k->riga.tappe;
     k->riga.totale = somma + k->riga.bonus;
     k->classificato = k->riga.tappe >= r.minimo || k->riga.tappe + r.previste - considerate >= r.minimo;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "circuito/piega.h"
 #include "piattaforma/anticipa.h"
 
 std::string ChiaveConcorrente(const std::string& cognomePiegato, const std::string& nomePiegato) {
@@ -76,6 +77,14 @@ const Concorrente* CercaConcorrente(const Registro& registro, const std::string&
 std::string ChiaveRisolta(const Registro& registro, const std::string& cognomePiegato,
                           const std::string& nomePiegato) {
     std::string chiave = ChiaveConcorrente(cognomePiegato, nomePiegato);
+    return registro.alias.empty() ? chiave : Risolvi(registro, chiave);
+}
+
+std::string ChiaveDelNome(const Registro& registro, const char* cognome, const char* nome) {
+    std::string chiave;
+    AggiungiPiegato(cognome, &chiave);
+    chiave += '\t';
+    AggiungiPiegato(nome, &chiave);
     return registro.alias.empty() ? chiave : Risolvi(registro, chiave);
 }
 

@@ -64,6 +64,8 @@ Concorrente* TrovaConcorrente(Registro* registro, const std::string& cognomePieg
 // may grow the index (PrevediConcorrenti first spares that).
 std::string ChiaveRisolta(const Registro& registro, const std::string& cognomePiegato,
                           const std::string& nomePiegato);
+// The key of a spelling as a results file has it, folded, aliases followed.
+std::string ChiaveDelNome(const Registro& registro, const char* cognome, const char* nome);
 std::uint64_t ImprontaChiave(const std::string& chiave);
 void AnticipaPosto(const Registro& registro, std::uint64_t impronta);
 void AnticipaConcorrente(const Registro& registro, std::uint64_t impronta);

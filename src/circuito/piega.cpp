@@ -60,9 +60,38 @@ void Aggiungi(std::string* piegato, std::uint32_t c, const unsigned char* da, co
 void Accoda(void* contesto, const char* pezzo, std::size_t lunghezza) {
     static_cast<std::string*>(contesto)->append(pezzo, lunghezza);
 }
+
+// Most names are plain ASCII: they fold a byte at a time, with no
+// conversion. 0, having added nothing, when a byte from 0x80 up asks for
+// the whole folding.
+int AggiungiAscii(const char* testo, std::string* piegato) {
+    for (const char* c = testo; *c; ++c)
+        if (static_cast<unsigned char>(*c) >= 0x80) return 0;
+    const std::size_t inizio = piegato->size();
+    int spazio = 0;
+    for (const char* c = testo; *c; ++c) {
+        const unsigned char b = static_cast<unsigned char>(*c);
+        if (Apostrofo(b)) continue;
+        if (Spazio(b)) {
+            spazio = 1;
+            continue;
+        }
+        if (spazio && piegato->size() > inizio) *piegato += ' ';
+        spazio = 0;
+        *piegato += static_cast<char>(b >= 'A' && b <= 'Z' ? b + 32 : b);
+    }
+    return 1;
+}
 }  // namespace
 
 std::string PiegaNome(const char* testo) {
+    std::string piegato;
+    AggiungiPiegato(testo, &piegato);
+    return piegato;
+}
+
+void AggiungiPiegato(const char* testo, std::string* risultato) {
+    if (AggiungiAscii(testo, risultato)) return;
     std::string utf8;
     ConvertiInUtf8(testo, Accoda, &utf8);
     std::string piegato;
@@ -80,7 +109,7 @@ std::string PiegaNome(const char* testo) {
         spazio = 0;
         Aggiungi(&piegato, c, da, p);
     }
-    return piegato;
+    *risultato += piegato;
 }
 
 std::string SenzaSpazi(const std::string& piegato) {

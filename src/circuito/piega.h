@@ -7,6 +7,8 @@
 #include <string>
 
 std::string PiegaNome(const char* testo);
+// The same, added at the end of `piegato`.
+void AggiungiPiegato(const char* testo, std::string* piegato);
 
 // The folded name without its spaces, for "De Luca" against "Deluca".
 std::string SenzaSpazi(const std::string& piegato);

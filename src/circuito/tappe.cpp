@@ -102,7 +102,7 @@ int Registra(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG, Squadr
     std::vector<std::string> chiavi(n);
     std::vector<std::uint64_t> impronte(n);
     for (std::size_t i = 0; i < n; ++i) {
-        chiavi[i] = ChiaveRisolta(c->giocatori, PiegaNome(rifG[i]->cognome), PiegaNome(rifG[i]->nome));
+        chiavi[i] = ChiaveDelNome(c->giocatori, rifG[i]->cognome, rifG[i]->nome);
         impronte[i] = ImprontaChiave(chiavi[i]);
     }
     // The index and the season's records are far apart in memory, and a
