@@ -97,32 +97,42 @@ const char* const STILE_ATTESTATI =
 constexpr int COLONNE_VERTICALE = 8;
 constexpr int COLONNE_ORIZZONTALE = 14;
 
-// What comes before a table's header row is held back until the header tells
-// how wide the table is, and so on which page it goes; past this much it goes
-// out at once, on an upright page.
+// What is held back before a table, and its name.
 constexpr std::size_t CAPACITA_ATTESA = 1 << 14;
-char attesa[CAPACITA_ATTESA];
-std::size_t occupatiAttesa = 0;
-
-// The header row is held until the first data row tells which columns hold
-// numbers; what each column is also makes the legend.
-IntestazioneTrattenuta intestazione;
-
-// The table's name, escaped, for the row over its header that every printed
-// page repeats: its title, or else what it was asked for by.
 constexpr std::size_t CAPACITA_NOME = 1 << 10;
-char nomeTabella[CAPACITA_NOME];
-std::size_t occupatiNome = 0;
 
 enum Stato { FUORI, PRIMA_DELLA_TABELLA, SEZIONE, INTESTAZIONE_IN_ATTESA, TABELLA };
-Stato stato = FUORI;
-int piede = 0;  // the footer is open
 
-// The charts under the statistics and team tables.
-int grafici = 0;
-int graficiScritti = 0;
-int attestati = 0;  // certificates will follow the tables
-RaccoltaGrafici raccolta;
+// The page being written: what the writer keeps from one call of the sink to
+// the next, made anew by Apri.
+struct Pagina {
+    // What comes before a table's header row is held back until the header
+    // tells how wide the table is, and so on which page it goes; past this
+    // much it goes out at once, on an upright page.
+    char attesa[CAPACITA_ATTESA];
+    std::size_t occupatiAttesa = 0;
+    // The header row is held until the first data row tells which columns
+    // hold numbers; what each column is also makes the legend.
+    IntestazioneTrattenuta intestazione;
+    // The table's name, escaped, for the row over its header that every
+    // printed page repeats: its title, or else what it was asked for by.
+    char nomeTabella[CAPACITA_NOME];
+    std::size_t occupatiNome = 0;
+    Stato stato = FUORI;
+    int piede = 0;  // the footer is open
+    // A table's section stays open after it, so that the lines after the last
+    // table (the credits) print on its page, upright or landscape as it is.
+    int sezioneAperta = 0;
+    int proiezione = 0;  // the page for a projector
+    // The charts under the statistics and team tables.
+    int grafici = 0;
+    int graficiScritti = 0;
+    RaccoltaGrafici raccolta;
+    GraficoLinee lineeInAttesa;  // a line chart waiting for the end of its table
+    int conLinee = 0;
+    int attestati = 0;  // certificates will follow the tables
+};
+Pagina pagina;
 
 void EmettiEscape(void* contesto, const char* pezzo, std::size_t lunghezza);
 
@@ -179,39 +189,35 @@ void ApriSezione(int colonne) {
         Scrivi(USCITA, "<section class=\"larga\">\n");
     else
         Scrivi(USCITA, "<section>\n");
-    ScriviBlocco(USCITA, attesa, occupatiAttesa);
-    occupatiAttesa = 0;
-    stato = SEZIONE;
+    ScriviBlocco(USCITA, pagina.attesa, pagina.occupatiAttesa);
+    pagina.occupatiAttesa = 0;
+    pagina.stato = SEZIONE;
 }
 
 // What waits for a table that never came.
 void ScriviAttesa() {
-    ScriviBlocco(USCITA, attesa, occupatiAttesa);
-    occupatiAttesa = 0;
+    ScriviBlocco(USCITA, pagina.attesa, pagina.occupatiAttesa);
+    pagina.occupatiAttesa = 0;
 }
 
-// A table's section stays open after it, so that the lines after the last
-// table (the credits) print on its page, upright or landscape as it is.
-int sezioneAperta = 0;
-int proiezione = 0;  // the page for a projector
 
 void ChiudiPiede() {
-    if (piede) Scrivi(USCITA, "</footer>\n");
-    piede = 0;
-    if (sezioneAperta) Scrivi(USCITA, "</section>\n");
-    sezioneAperta = 0;
+    if (pagina.piede) Scrivi(USCITA, "</footer>\n");
+    pagina.piede = 0;
+    if (pagina.sezioneAperta) Scrivi(USCITA, "</section>\n");
+    pagina.sezioneAperta = 0;
 }
 
 // A line of text in its element; held back while the table's page is not known.
 void ScriviParagrafo(const char* apertura, const char* testo, const char* chiusura) {
-    if (stato == PRIMA_DELLA_TABELLA) {
-        Destinazione d{attesa, CAPACITA_ATTESA, &occupatiAttesa, 0};
-        std::size_t prima = occupatiAttesa;
+    if (pagina.stato == PRIMA_DELLA_TABELLA) {
+        Destinazione d{pagina.attesa, CAPACITA_ATTESA, &pagina.occupatiAttesa, 0};
+        std::size_t prima = pagina.occupatiAttesa;
         Aggiungi(&d, apertura, std::strlen(apertura));
         ConvertiInUtf8(testo, EmettiEscape, &d);
         Aggiungi(&d, chiusura, std::strlen(chiusura));
         if (!d.traboccato) return;
-        occupatiAttesa = prima;
+        pagina.occupatiAttesa = prima;
         ApriSezione(0);
     }
     Scrivi(USCITA, apertura);
@@ -220,19 +226,19 @@ void ScriviParagrafo(const char* apertura, const char* testo, const char* chiusu
 }
 
 void TrattieniRigaIntestazione(const Cella* celle, int quante) {
-    TrattieniIntestazione(&intestazione, celle, quante);
-    stato = INTESTAZIONE_IN_ATTESA;
+    TrattieniIntestazione(&pagina.intestazione, celle, quante);
+    pagina.stato = INTESTAZIONE_IN_ATTESA;
 }
 
 // The held header row, its numeric columns as the first row (if any) has them.
 void ScriviNomeTabella() {
-    if (occupatiNome == 0 || intestazione.colonne == 0) return;
+    if (pagina.occupatiNome == 0 || pagina.intestazione.colonne == 0) return;
     char colonne[NUMERI_BUFFER];
-    FormattaIntero(colonne, intestazione.colonne);
+    FormattaIntero(colonne, pagina.intestazione.colonne);
     Scrivi(USCITA, "<tr class=\"nome-tabella\"><th colspan=\"");
     Scrivi(USCITA, colonne);
     Scrivi(USCITA, "\">");
-    ScriviBlocco(USCITA, nomeTabella, occupatiNome);
+    ScriviBlocco(USCITA, pagina.nomeTabella, pagina.occupatiNome);
     Scrivi(USCITA, "</th></tr>\n");
 }
 
@@ -240,13 +246,13 @@ void ScriviIntestazione(const Cella* prima, int quante) {
     Scrivi(USCITA, "<table>\n<thead>");
     ScriviNomeTabella();
     Scrivi(USCITA, "<tr>");
-    for (int c = 0; c < intestazione.colonne; ++c) {
+    for (int c = 0; c < pagina.intestazione.colonne; ++c) {
         Scrivi(USCITA, SopraNumeri(prima, quante, c) ? "<th class=\"n\">" : "<th>");
-        ScriviEscape(TestoIntestazione(intestazione, c));
+        ScriviEscape(TestoIntestazione(pagina.intestazione, c));
         Scrivi(USCITA, "</th>");
     }
     Scrivi(USCITA, "</tr></thead>\n<tbody>\n");
-    stato = TABELLA;
+    pagina.stato = TABELLA;
 }
 
 // Under the table, what its column codes mean; for the tie-break column,
@@ -262,14 +268,14 @@ void ScriviVoceLegenda(const char* codice, const char* spiegazione) {
 void ScriviLegenda() {
     int tipo = ContenutoTabella();
     int scritte = 0, spareggio = 0;
-    for (int c = 0; c < intestazione.colonne; ++c) {
-        const int campo = intestazione.campo[c];
+    for (int c = 0; c < pagina.intestazione.colonne; ++c) {
+        const int campo = pagina.intestazione.campo[c];
         const char* spiegazione = SpiegazioneColonna(campo, tipo);
         int ripetuta = 0;
-        for (int prima = 0; prima < c; ++prima) ripetuta |= intestazione.campo[prima] == campo;
-        if (!spiegazione || ripetuta || !*TestoIntestazione(intestazione, c)) continue;
+        for (int prima = 0; prima < c; ++prima) ripetuta |= pagina.intestazione.campo[prima] == campo;
+        if (!spiegazione || ripetuta || !*TestoIntestazione(pagina.intestazione, c)) continue;
         Scrivi(USCITA, scritte++ ? "\n" : "<p class=\"legenda\">");
-        ScriviVoceLegenda(TestoIntestazione(intestazione, c), spiegazione);
+        ScriviVoceLegenda(TestoIntestazione(pagina.intestazione, c), spiegazione);
         spareggio |= campo == COLONNA_SPAREGGIO;
     }
     if (scritte) Scrivi(USCITA, "</p>\n");
@@ -284,12 +290,12 @@ void ScriviLegenda() {
 }
 
 void ChiudiTabella() {
-    if (stato == INTESTAZIONE_IN_ATTESA) ScriviIntestazione(nullptr, 0);
-    if (stato == TABELLA) {
+    if (pagina.stato == INTESTAZIONE_IN_ATTESA) ScriviIntestazione(nullptr, 0);
+    if (pagina.stato == TABELLA) {
         Scrivi(USCITA, "</tbody>\n</table>\n");
         ScriviLegenda();
     }
-    stato = SEZIONE;
+    pagina.stato = SEZIONE;
 }
 
 // The markup of the table body's rows and cells.
@@ -365,10 +371,10 @@ int RigaInPosto(TipoRiga tipo, const Cella* celle, int quante) {
 }
 
 void ScriviRigaTabella(TipoRiga tipo, const Cella* celle, int quante) {
-    if (stato == PRIMA_DELLA_TABELLA) ApriSezione(quante);
-    if (stato == INTESTAZIONE_IN_ATTESA) ScriviIntestazione(celle, quante);
-    if (stato != TABELLA) {
-        intestazione.colonne = 0;
+    if (pagina.stato == PRIMA_DELLA_TABELLA) ApriSezione(quante);
+    if (pagina.stato == INTESTAZIONE_IN_ATTESA) ScriviIntestazione(celle, quante);
+    if (pagina.stato != TABELLA) {
+        pagina.intestazione.colonne = 0;
         ScriviIntestazione(nullptr, 0);
     }
     if (RigaInPosto(tipo, celle, quante)) return;
@@ -378,24 +384,24 @@ void ScriviRigaTabella(TipoRiga tipo, const Cella* celle, int quante) {
 }
 
 void RicordaNome(const char* testo) {
-    occupatiNome = 0;
-    Destinazione d{nomeTabella, CAPACITA_NOME, &occupatiNome, 0};
+    pagina.occupatiNome = 0;
+    Destinazione d{pagina.nomeTabella, CAPACITA_NOME, &pagina.occupatiNome, 0};
     ConvertiInUtf8(testo, EmettiEscape, &d);
-    if (d.traboccato) occupatiNome = 0;
+    if (d.traboccato) pagina.occupatiNome = 0;
 }
 
 void ScriviTestoDellaRiga(TipoRiga tipo, const char* testo) {
-    if (stato == FUORI) {
+    if (pagina.stato == FUORI) {
         ScriviAttesa();
-        if (tipo == RIGA_CREDITI && !piede) {
+        if (tipo == RIGA_CREDITI && !pagina.piede) {
             Scrivi(USCITA, "<footer>\n");
-            piede = 1;
+            pagina.piede = 1;
         }
         ScriviParagrafo("<p>", testo, "</p>\n");
         return;
     }
     // Text after the rows of a table stands under it.
-    if (stato == INTESTAZIONE_IN_ATTESA || stato == TABELLA) ChiudiTabella();
+    if (pagina.stato == INTESTAZIONE_IN_ATTESA || pagina.stato == TABELLA) ChiudiTabella();
     switch (tipo) {
     case RIGA_TITOLO:
         RicordaNome(testo);
@@ -407,18 +413,18 @@ void ScriviTestoDellaRiga(TipoRiga tipo, const char* testo) {
 }
 
 void Riga(TipoRiga tipo, const Cella* celle, int quante) {
-    if (grafici) RaccogliRiga(&raccolta, ContenutoTabella(), tipo, celle, quante);
+    if (pagina.grafici) RaccogliRiga(&pagina.raccolta, ContenutoTabella(), tipo, celle, quante);
     switch (tipo) {
     case RIGA_VUOTA: return;
     case RIGA_INTESTAZIONE:
-        if (stato == FUORI) break;
-        if (stato == INTESTAZIONE_IN_ATTESA || stato == TABELLA) ChiudiTabella();
-        if (stato == PRIMA_DELLA_TABELLA) ApriSezione(quante);
+        if (pagina.stato == FUORI) break;
+        if (pagina.stato == INTESTAZIONE_IN_ATTESA || pagina.stato == TABELLA) ChiudiTabella();
+        if (pagina.stato == PRIMA_DELLA_TABELLA) ApriSezione(quante);
         TrattieniRigaIntestazione(celle, quante);
         return;
     case RIGA_DATI:
     case RIGA_TOTALE:
-        if (stato == FUORI) break;
+        if (pagina.stato == FUORI) break;
         ScriviRigaTabella(tipo, celle, quante);
         return;
     default:
@@ -433,37 +439,32 @@ void Riga(TipoRiga tipo, const Cella* celle, int quante) {
 }
 
 int Apri(const DestinazioneScrittura& destinazione, FileUscita*) {
-    stato = FUORI;
-    piede = 0;
-    sezioneAperta = 0;
-    occupatiAttesa = 0;
-    intestazione.colonne = 0;
-    grafici = destinazione.grafici;
-    attestati = destinazione.attestati;
-    graficiScritti = 0;
+    pagina = Pagina{};
+    pagina.grafici = destinazione.grafici;
+    pagina.attestati = destinazione.attestati;
     Scrivi(USCITA, "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n"
                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                    "<title>");
     ScriviEscape(destinazione.titolo ? destinazione.titolo : "Classifiche");
     Scrivi(USCITA, "</title>\n<style>\n");
     Scrivi(USCITA, STILE);
-    if (grafici) Scrivi(USCITA, STILE_GRAFICI);
-    if (attestati) Scrivi(USCITA, STILE_ATTESTATI);
+    if (pagina.grafici) Scrivi(USCITA, STILE_GRAFICI);
+    if (pagina.attestati) Scrivi(USCITA, STILE_ATTESTATI);
     if (destinazione.proiezione) Scrivi(USCITA, STILE_PROIEZIONE);
     Scrivi(USCITA, "</style>\n</head>\n");
-    proiezione = destinazione.proiezione;
-    if (proiezione)
+    pagina.proiezione = destinazione.proiezione;
+    if (pagina.proiezione)
         ScriviInizioProiezione(destinazione, ScriviEscape);
     else
         Scrivi(USCITA, "<body>\n");
     // The tournament's name goes on the first table's page, upright or not.
     if (destinazione.titolo) {
-        Destinazione d{attesa, CAPACITA_ATTESA, &occupatiAttesa, 0};
+        Destinazione d{pagina.attesa, CAPACITA_ATTESA, &pagina.occupatiAttesa, 0};
         Aggiungi(&d, "<h1>", 4);
         ConvertiInUtf8(destinazione.titolo, EmettiEscape, &d);
         Aggiungi(&d, "</h1>\n", 6);
         if (d.traboccato) {
-            occupatiAttesa = 0;
+            pagina.occupatiAttesa = 0;
             Scrivi(USCITA, "<h1>");
             ScriviEscape(destinazione.titolo);
             Scrivi(USCITA, "</h1>\n");
@@ -475,42 +476,39 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita*) {
 void Inizia(const char* nome) {
     ChiudiPiede();
     RicordaNome(nome);
-    stato = PRIMA_DELLA_TABELLA;
-    IniziaRaccolta(&raccolta);
+    pagina.stato = PRIMA_DELLA_TABELLA;
+    IniziaRaccolta(&pagina.raccolta);
 }
 
-// A line chart waiting for the end of its table.
-GraficoLinee lineeInAttesa;
-int conLinee = 0;
 
 void Linee(const GraficoLinee& grafico) {
-    lineeInAttesa = grafico;
-    conLinee = 1;
+    pagina.lineeInAttesa = grafico;
+    pagina.conLinee = 1;
 }
 
 void ScriviLinee() {
-    if (!conLinee) return;
-    conLinee = 0;
-    if (!grafici) return;
+    if (!pagina.conLinee) return;
+    pagina.conLinee = 0;
+    if (!pagina.grafici) return;
     Scrivi(USCITA, "<div class=\"grafico\">\n");
-    Scrivi(USCITA, DisegnaLineeSvg(lineeInAttesa, ',').c_str());
+    Scrivi(USCITA, DisegnaLineeSvg(pagina.lineeInAttesa, ',').c_str());
     Scrivi(USCITA, "</div>\n");
 }
 
 void Finisci() {
-    if (stato == PRIMA_DELLA_TABELLA) ApriSezione(0);
+    if (pagina.stato == PRIMA_DELLA_TABELLA) ApriSezione(0);
     ChiudiTabella();
-    if (grafici) ScriviGraficiNellaPagina(&raccolta, &graficiScritti, nomeTabella, occupatiNome);
+    if (pagina.grafici) ScriviGraficiNellaPagina(&pagina.raccolta, &pagina.graficiScritti, pagina.nomeTabella, pagina.occupatiNome);
     ScriviLinee();
-    sezioneAperta = 1;
-    stato = FUORI;
+    pagina.sezioneAperta = 1;
+    pagina.stato = FUORI;
 }
 
 int Chiudi() {
-    if (stato != FUORI) Finisci();
+    if (pagina.stato != FUORI) Finisci();
     ScriviAttesa();
     ChiudiPiede();
-    if (proiezione) ScriviCopioneProiezione();
+    if (pagina.proiezione) ScriviCopioneProiezione();
     Scrivi(USCITA, "</body>\n</html>\n");
     return 1;
 }
@@ -528,10 +526,10 @@ void ParagrafoAttestato(const char* classe, const char* testo) {
 }  // namespace
 
 void ScriviAttestatoHtml(const Attestato& attestato) {
-    if (stato != FUORI) Finisci();
+    if (pagina.stato != FUORI) Finisci();
     // The tournament's name, still waiting for a table that never came: each
     // certificate carries it.
-    occupatiAttesa = 0;
+    pagina.occupatiAttesa = 0;
     ChiudiPiede();
     Scrivi(USCITA, "<section class=\"attestato\">\n");
     ParagrafoAttestato("torneo", attestato.torneo);
