@@ -65,21 +65,27 @@ void Accoda(void* contesto, const char* pezzo, std::size_t lunghezza) {
 // conversion. 0, having added nothing, when a byte from 0x80 up asks for
 // the whole folding.
 int AggiungiAscii(const char* testo, std::string* piegato) {
-    for (const char* c = testo; *c; ++c)
-        if (static_cast<unsigned char>(*c) >= 0x80) return 0;
+    const char* fine = testo;
+    for (; *fine; ++fine)
+        if (static_cast<unsigned char>(*fine) >= 0x80) return 0;
+    // The folded name is never longer than the name: written in place.
     const std::size_t inizio = piegato->size();
+    piegato->resize(inizio + static_cast<std::size_t>(fine - testo));
+    char* const primo = &(*piegato)[0] + inizio;
+    char* scritto = primo;
     int spazio = 0;
-    for (const char* c = testo; *c; ++c) {
+    for (const char* c = testo; c < fine; ++c) {
         const unsigned char b = static_cast<unsigned char>(*c);
         if (Apostrofo(b)) continue;
         if (Spazio(b)) {
             spazio = 1;
             continue;
         }
-        if (spazio && piegato->size() > inizio) *piegato += ' ';
+        if (spazio && scritto > primo) *scritto++ = ' ';
         spazio = 0;
-        *piegato += static_cast<char>(b >= 'A' && b <= 'Z' ? b + 32 : b);
+        *scritto++ = static_cast<char>(b >= 'A' && b <= 'Z' ? b + 32 : b);
     }
+    piegato->resize(inizio + static_cast<std::size_t>(scritto - primo));
     return 1;
 }
 }  // namespace
