@@ -71,4 +71,7 @@ if(TABULON_TESTS AND TABULON_PANDOC_PROVA AND EXISTS /usr/bin/python3)
   add_test(NAME manuale_windows
     COMMAND bash ${PROJECT_SOURCE_DIR}/windows/prova_manuale_windows.sh ${PROJECT_SOURCE_DIR}
       ${PROJECT_BINARY_DIR}/manuale_windows ${PROJECT_VERSION})
+  add_test(NAME manuale_windows_trasformazione
+    COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/windows/manuale_windows_test.py
+      ${PROJECT_SOURCE_DIR})
 endif()
