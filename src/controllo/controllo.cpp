@@ -245,8 +245,8 @@ void Leggi(Controllo* c, FileTesto* file) {
 }
 // A workbook's players by the rows of their records: their names, to find
 // one typed twice, and their classes.
-void EsaminaRiga(Diagnostica* d, const LineaLetta& linea) {
-    Controllo* c = DiControllo(d);
+void EsaminaRiga(void* contesto, const LineaLetta& linea) {
+    Controllo* c = static_cast<Controllo*>(contesto);
     const Giocatore* g = linea.giocatore;
     if (linea.tipo != LINEA_GIOCATORE || !g) return;
     if (g->cognome[0] && g->nome[0]) {
@@ -313,10 +313,10 @@ void AvvisoClasseFoglio(void* contesto, const VoceClasse& sola, const VoceClasse
 // order they were found; then the players typed twice and the classes
 // likely misspelt, by their rows.
 void LeggiCartella(Controllo* c, const char* nome) {
-    c->base = Diagnostica{Ricevi, EsaminaRiga, 0};
+    c->base = Diagnostica{Ricevi, nullptr, 0};
     ConteggiCartella conteggi;
     c->cartella = &conteggi;
-    LeggiCartellaRisultati(nome, &c->base, &conteggi);
+    LeggiCartellaRisultati(nome, &c->base, &conteggi, EsaminaRiga, c);
     c->conteggi.squadre = conteggi.squadre;
     c->conteggi.giocatori = conteggi.giocatori;
     CercaNomiDoppi(&c->giocatori, AvvisoGiocatoreDoppioFoglio, c);

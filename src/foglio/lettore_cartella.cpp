@@ -24,6 +24,8 @@ struct Lettura {
     Diagnostica* diagnostica;
     int errori;
     int continua;  // 0 once the sink stopped the reading
+    EsaminaRecord esamina;  // null: no one looks at the records
+    void* contesto;
 };
 
 // Each record's texts are pointed to inside it: rows are kept in deques,
@@ -300,9 +302,8 @@ int ErroreMemoria(Lettura& l) {
 }
 
 // A record made, for the sink's own looks at it (the check's names and classes).
-void EsaminaRecord(const Lettura& l, long riga, int accettata, const Squadra* squadra, const Giocatore* giocatore) {
-    Diagnostica* d = l.diagnostica;
-    if (!d->Esamina) return;
+void Esamina(const Lettura& l, long riga, int accettata, const Squadra* squadra, const Giocatore* giocatore) {
+    if (!l.esamina) return;
     LineaLetta linea{};
     linea.numero = riga;
     linea.testo = "";
@@ -311,7 +312,7 @@ void EsaminaRecord(const Lettura& l, long riga, int accettata, const Squadra* sq
     linea.accettata = accettata;
     linea.squadra = squadra;
     linea.giocatore = giocatore;
-    d->Esamina(d, linea);
+    l.esamina(l.contesto, linea);
 }
 
 // The records, teams in the order of their rows, each followed by its players.
@@ -323,7 +324,7 @@ int CreaRecord(Lettura& l, std::deque<SquadraRiga>& squadre, std::deque<Giocator
         squadra->successivo = datiTorneo.squadre;
         datiTorneo.squadre = squadra;
         ++datiTorneo.contaSquadre;
-        EsaminaRecord(l, q.riga, q.accettata, squadra, nullptr);
+        Esamina(l, q.riga, q.accettata, squadra, nullptr);
         double somme[4] = {0, 0, 0, 0};
         for (std::size_t indice : q.giocatori) {
             Giocatore* g = NuovoGiocatoreDaFoglio(&giocatori[indice].letto);
@@ -336,7 +337,7 @@ int CreaRecord(Lettura& l, std::deque<SquadraRiga>& squadre, std::deque<Giocator
             ++squadra->numGiocatori;
             g->squadra = squadra;
             squadra->ultimoGiocatore = g;
-            EsaminaRecord(l, giocatori[indice].riga, giocatori[indice].accettato, squadra, g);
+            Esamina(l, giocatori[indice].riga, giocatori[indice].accettato, squadra, g);
         }
         CalcolaMedieSquadra(squadra, somme[0], somme[1], somme[2], somme[3]);
     }
@@ -453,13 +454,14 @@ int LeggiFogli(Lettura& l, const CartellaLetta& cartella, ConteggiCartella* cont
 }
 }  // namespace
 
-int LeggiCartellaRisultati(const char* nome, Diagnostica* diagnostica, ConteggiCartella* conteggi) {
+int LeggiCartellaRisultati(const char* nome, Diagnostica* diagnostica, ConteggiCartella* conteggi,
+                           EsaminaRecord esamina, void* contesto) {
     datiTorneo.giocatori = nullptr;
     datiTorneo.squadre = nullptr;
     datiTorneo.contaSquadre = 0;
     datiTorneo.contaGiocatori = 0;
     *conteggi = ConteggiCartella{};
-    Lettura l{diagnostica, 0, 1};
+    Lettura l{diagnostica, 0, 1, esamina, contesto};
     // The archive is read from its end, where its table of contents stands:
     // what a pipe has already handed over cannot be read again.
     if (TipoDelFile(nome) != FILE_REGOLARE) {

@@ -8,7 +8,8 @@ int ECartellaDiLavoro(const unsigned char* inizio, std::size_t lunghezza) {
 
 #ifndef TABULON_FOGLI
 // Built without the zip and XML libraries: a workbook is refused in words.
-int LeggiCartellaRisultati(const char* nome, Diagnostica* diagnostica, ConteggiCartella* conteggi) {
+int LeggiCartellaRisultati(const char* nome, Diagnostica* diagnostica, ConteggiCartella* conteggi, EsaminaRecord,
+                           void*) {
     *conteggi = ConteggiCartella{};
     TestoDiagnosi t{};
     AggiungiTesto(&t, "Errore: il file '");

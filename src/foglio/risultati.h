@@ -19,8 +19,11 @@ struct ConteggiCartella {
 };
 
 // Reads the workbook `nome` into datiTorneo, each fault and warning handed
-// to `diagnostica` (as LeggiDatiCon does). Its Esamina, when it has one, gets
-// every record once made, `numero` being the record's row in its sheet. Rows with faults still get their
-// records, for the check, unless the sink stopped the reading. 1 when no
-// fault was found.
-int LeggiCartellaRisultati(const char* nome, Diagnostica* diagnostica, ConteggiCartella* conteggi);
+// to `diagnostica` (as LeggiDatiCon does; its Esamina, which looks at the
+// lines of a text, is never called). `esamina`, when given, gets every
+// record once made, `numero` being the record's row in its sheet: the
+// check's look at names and classes. Rows with faults still get their
+// records, unless the sink stopped the reading. 1 when no fault was found.
+using EsaminaRecord = void (*)(void* contesto, const LineaLetta& riga);
+int LeggiCartellaRisultati(const char* nome, Diagnostica* diagnostica, ConteggiCartella* conteggi,
+                           EsaminaRecord esamina = nullptr, void* contesto = nullptr);

@@ -137,6 +137,8 @@ CASI = [
      "Attenzione nel foglio Giocatori, riga 6, colonna Classe: la classe 'LADDRO' e' solo qui: forse e' 'LADRO', "
      "come per altri 2 giocatori\n"
      "Controllo: 2 squadre, 8 giocatori, 4 classi; 0 errori, 3 avvisi.\n", "", 0),
+    ("a run writing a file looks at no line of a workbook: nothing said of a good one",
+     torneo([DRAGHI], QUATTRO), ["--uscita=t.tsv", "W", "INDIVIDUALE"], "", "", 0),
     ("seven players are a fault",
      torneo([DRAGHI], QUATTRO + [cambia(QUATTRO[0], 1, n) for n in ("A", "B", "C")]), ["W", "+NA"], "",
      "Errore nel foglio Squadre, riga 2, colonna Nome: il numero di giocatori della squadra 'I Draghi' (7) "
