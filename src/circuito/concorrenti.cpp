@@ -80,12 +80,12 @@ std::string ChiaveRisolta(const Registro& registro, const std::string& cognomePi
     return registro.alias.empty() ? chiave : Risolvi(registro, chiave);
 }
 
-std::string ChiaveDelNome(const Registro& registro, const char* cognome, const char* nome) {
-    std::string chiave;
-    AggiungiPiegato(cognome, &chiave);
-    chiave += '\t';
-    AggiungiPiegato(nome, &chiave);
-    return registro.alias.empty() ? chiave : Risolvi(registro, chiave);
+void ChiaveDelNome(const Registro& registro, const char* cognome, const char* nome, std::string* chiave) {
+    chiave->clear();
+    AggiungiPiegato(cognome, chiave);
+    *chiave += '\t';
+    AggiungiPiegato(nome, chiave);
+    if (!registro.alias.empty()) *chiave = Risolvi(registro, *chiave);
 }
 
 std::uint64_t ImprontaChiave(const std::string& chiave) { return Impronta(chiave); }

@@ -65,7 +65,7 @@ Concorrente* TrovaConcorrente(Registro* registro, const std::string& cognomePieg
 std::string ChiaveRisolta(const Registro& registro, const std::string& cognomePiegato,
                           const std::string& nomePiegato);
 // The key of a spelling as a results file has it, folded, aliases followed.
-std::string ChiaveDelNome(const Registro& registro, const char* cognome, const char* nome);
+void ChiaveDelNome(const Registro& registro, const char* cognome, const char* nome, std::string* chiave);
 std::uint64_t ImprontaChiave(const std::string& chiave);
 void AnticipaPosto(const Registro& registro, std::uint64_t impronta);
 void AnticipaConcorrente(const Registro& registro, std::uint64_t impronta);

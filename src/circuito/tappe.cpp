@@ -99,10 +99,11 @@ int Registra(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG, Squadr
     PrevediConcorrenti(&c->giocatori, c->giocatori.elenco.size() + static_cast<std::size_t>(datiTorneo.contaGiocatori));
     Blocchi(rifG, datiTorneo.contaGiocatori, PosizionePariMeritoGiocatore, &ultimi);
     const std::size_t n = static_cast<std::size_t>(datiTorneo.contaGiocatori);
-    std::vector<std::string> chiavi(n);
+    std::vector<std::string>& chiavi = c->chiavi;
+    if (chiavi.size() < n) chiavi.resize(n);
     std::vector<std::uint64_t> impronte(n);
     for (std::size_t i = 0; i < n; ++i) {
-        chiavi[i] = ChiaveDelNome(c->giocatori, rifG[i]->cognome, rifG[i]->nome);
+        ChiaveDelNome(c->giocatori, rifG[i]->cognome, rifG[i]->nome, &chiavi[i]);
         impronte[i] = ImprontaChiave(chiavi[i]);
     }
     // The index and the season's records are far apart in memory, and a

@@ -3,6 +3,9 @@
 // season's records. The event's own records are freed before the next.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "circuito/concorrenti.h"
 #include "circuito/stagione.h"
 #include "piattaforma/uscita.h"
@@ -11,6 +14,9 @@ struct Circuito {
     Stagione stagione;
     Registro giocatori, squadre;
     long long avvisiTappe = 0;  // warnings of the events' readers
+    // An event's keys while its players are found, kept from one event to
+    // the next so that their room is taken once.
+    std::vector<std::string> chiavi;
 };
 
 // Readies the registers for the season's events and spellings.
