@@ -4,6 +4,9 @@
 
 #if !defined(_WIN32)
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #endif
 
 #include "piattaforma/percorsi.h"
@@ -14,6 +17,20 @@ long bloccoInErrore = 0;
 constexpr unsigned char CTRL_Z = 26;
 constexpr unsigned char RITORNO_CARRELLO = '\r';
 
+#if !defined(_WIN32)
+// A pipe, a terminal, a device: what each read brings, so that the lines
+// already come are read, and their faults told, while the writer goes on.
+std::size_t LeggiDalTubo(FileTesto* file, unsigned char* dove, std::size_t quanti) {
+    for (;;) {
+        const ssize_t n = read(fileno(file->flusso), dove, quanti);
+        if (n >= 0) return static_cast<std::size_t>(n);
+        if (errno == EINTR) continue;
+        file->errore = 1;
+        return 0;
+    }
+}
+#endif
+
 // Reads up to `quanti` bytes of the file; 0 at its end, or after a failure,
 // which it records.
 std::size_t LeggiGrezzi(FileTesto* file, unsigned char* dove, std::size_t quanti) {
@@ -21,6 +38,9 @@ std::size_t LeggiGrezzi(FileTesto* file, unsigned char* dove, std::size_t quanti
         file->errore = 1;
         return 0;
     }
+#if !defined(_WIN32)
+    if (file->dimensione < 0) return LeggiDalTubo(file, dove, quanti);
+#endif
     const std::size_t letti = std::fread(dove, 1, quanti, file->flusso);
     if (letti == 0 && std::ferror(file->flusso)) file->errore = 1;
     return letti;
