@@ -56,54 +56,71 @@ constexpr double CARATTERI_ORIZZONTALE = 136;
 constexpr int SCALA_MINIMA = 82;  // per cent: 11 point type printed at 9
 constexpr double MARGINE_LATERALE = 0.4;  // inches
 
-lxw_workbook* cartella = nullptr;
-lxw_worksheet* foglio = nullptr;
-lxw_row_t riga = 0;  // the next row of the sheet
-int fallito = 0;  // a cell could not be written
-FileUscita temporaneo;  // the workbook on its way to a stream
-int suUscita = 0;       // made in temporary space, then copied
-std::FILE* flussoFinale = nullptr;  // the stream it is copied to; null: standard output
-const char* cartellaLavoro = nullptr;  // where the library keeps its temporary files
-FileUscita* fileLavoro = nullptr;      // the output file, for the reason of a failure
-
-// Formats: bold header, title, and one per number of decimals for
-// percentages and for numbers in exponent form; other numbers take the
-// general format, which shows a value's own digits.
-lxw_format* grassetto = nullptr;
-lxw_format* intestazioneNumero = nullptr;  // over a column of numbers: to the right
-lxw_format* testoRientrato = nullptr;      // a text a little off the number before it
-lxw_format* titolo = nullptr;
-lxw_format* nomeTorneo = nullptr;  // the first row of every sheet
-lxw_format* percentuali[MAX_CIFRE + 1];
-lxw_format* esponenziali[MAX_CIFRE + 1];
-lxw_format* traParentesi[MAX_CIFRE + 1];
-
-// What the sheet in hand holds, for its settings once it is complete.
-lxw_row_t rigaIntestazione = 0;
-lxw_row_t ultimaRigaDati = 0;
-int conIntestazione = 0;
-int conDati = 0;
-int filtroInAttesa = 0;
-int colonne = 0;
-double larghezze[MAX_COLONNE_LARGHEZZA];
 // Where the charts begin, each on a page of its own; 0 ends the list.
 constexpr int MAX_INTERRUZIONI = 4;
-lxw_row_t interruzioni[MAX_INTERRUZIONI + 1];
-
-// The charts under the statistics and team tables, and what the sheet in
-// hand prints once they are in (unset: everything the sheet holds).
-int grafici = 0;
-RaccoltaGrafici raccolta;
-int conAreaStampa = 0;
-AreaStampa areaStampa;
-
-// The tournament's name in UTF-8, and the page header that shows it.
+// The page header that shows the tournament's name.
 constexpr std::size_t LUNG_INTESTAZIONE_PAGINA = 255;  // the most the spreadsheets take
-char nomeTorneoUtf8[1 << 12];
 constexpr const char* TITOLO_TAGLIATO =
     "** ATTENZIONE ** il titolo e' piu' lungo di 4096 byte: nel foglio di calcolo ne resta "
     "solo l'inizio.\n";
-char intestazionePagina[LUNG_INTESTAZIONE_PAGINA + 1];
+
+// The workbook being written: what the writer keeps from one call of the sink
+// to the next.
+struct Libro {
+    lxw_workbook* cartella = nullptr;
+    lxw_worksheet* foglio = nullptr;
+    lxw_row_t riga = 0;  // the next row of the sheet
+    int fallito = 0;     // a cell could not be written
+    FileUscita temporaneo;  // the workbook on its way to a stream
+    int suUscita = 0;       // made in temporary space, then copied
+    std::FILE* flussoFinale = nullptr;     // the stream it is copied to; null: standard output
+    const char* cartellaLavoro = nullptr;  // where the library keeps its temporary files
+    FileUscita* fileLavoro = nullptr;      // the output file, for the reason of a failure
+
+    // Formats: bold header, title, and one per number of decimals for
+    // percentages and for numbers in exponent form; other numbers take the
+    // general format, which shows a value's own digits.
+    lxw_format* grassetto = nullptr;
+    lxw_format* intestazioneNumero = nullptr;  // over a column of numbers: to the right
+    lxw_format* testoRientrato = nullptr;      // a text a little off the number before it
+    lxw_format* titolo = nullptr;
+    lxw_format* nomeTorneo = nullptr;  // the first row of every sheet
+    lxw_format* percentuali[MAX_CIFRE + 1];
+    lxw_format* esponenziali[MAX_CIFRE + 1];
+    lxw_format* traParentesi[MAX_CIFRE + 1];
+
+    // What the sheet in hand holds, for its settings once it is complete.
+    lxw_row_t rigaIntestazione = 0;
+    lxw_row_t ultimaRigaDati = 0;
+    int conIntestazione = 0;
+    int conDati = 0;
+    int filtroInAttesa = 0;
+    int colonne = 0;
+    double larghezze[MAX_COLONNE_LARGHEZZA];
+    lxw_row_t interruzioni[MAX_INTERRUZIONI + 1];
+
+    // The header row waits for the row after it, which tells the columns of
+    // numbers, whose headers stand to the right as the numbers do. Its row
+    // is kept, and nothing else is written in between.
+    IntestazioneTrattenuta intestazione;
+    int intestazioneInAttesa = 0;
+    lxw_row_t rigaInAttesa = 0;
+
+    // The charts under the statistics and team tables, and what the sheet in
+    // hand prints once they are in (unset: everything the sheet holds).
+    int grafici = 0;
+    RaccoltaGrafici raccolta;
+    int conAreaStampa = 0;
+    AreaStampa areaStampa;
+    GraficoLinee lineeInAttesa;  // a line chart waiting for the end of its table
+    int conLinee = 0;
+
+    // The tournament's name in UTF-8, and the page header that shows it.
+    char nomeTorneoUtf8[1 << 12];
+    char intestazionePagina[LUNG_INTESTAZIONE_PAGINA + 1];
+};
+Libro libro;
+
 constexpr const char* PIEDE_PAGINA = "&CPagina &P di &N";
 
 // A text in UTF-8, in a buffer that lasts until the next call.
@@ -135,7 +152,7 @@ const char* InUtf8(const char* testo) {
 }
 
 lxw_format* FormatoNumerico(const char* codice) {
-    lxw_format* formato = workbook_add_format(cartella);
+    lxw_format* formato = workbook_add_format(libro.cartella);
     format_set_num_format(formato, codice);
     return formato;
 }
@@ -150,31 +167,31 @@ void CodiceDecimali(char* codice, int cifre, const char* coda) {
 }
 
 void CreaFormati() {
-    grassetto = workbook_add_format(cartella);
-    format_set_bold(grassetto);
-    format_set_bottom(grassetto, LXW_BORDER_THIN);
-    format_set_indent(grassetto, 1);
-    intestazioneNumero = workbook_add_format(cartella);
-    format_set_bold(intestazioneNumero);
-    format_set_bottom(intestazioneNumero, LXW_BORDER_THIN);
-    format_set_align(intestazioneNumero, LXW_ALIGN_RIGHT);
-    testoRientrato = workbook_add_format(cartella);
-    format_set_indent(testoRientrato, 1);
-    titolo = workbook_add_format(cartella);
-    format_set_bold(titolo);
-    format_set_font_size(titolo, 14);
-    nomeTorneo = workbook_add_format(cartella);
-    format_set_bold(nomeTorneo);
-    format_set_font_size(nomeTorneo, 16);
+    libro.grassetto = workbook_add_format(libro.cartella);
+    format_set_bold(libro.grassetto);
+    format_set_bottom(libro.grassetto, LXW_BORDER_THIN);
+    format_set_indent(libro.grassetto, 1);
+    libro.intestazioneNumero = workbook_add_format(libro.cartella);
+    format_set_bold(libro.intestazioneNumero);
+    format_set_bottom(libro.intestazioneNumero, LXW_BORDER_THIN);
+    format_set_align(libro.intestazioneNumero, LXW_ALIGN_RIGHT);
+    libro.testoRientrato = workbook_add_format(libro.cartella);
+    format_set_indent(libro.testoRientrato, 1);
+    libro.titolo = workbook_add_format(libro.cartella);
+    format_set_bold(libro.titolo);
+    format_set_font_size(libro.titolo, 14);
+    libro.nomeTorneo = workbook_add_format(libro.cartella);
+    format_set_bold(libro.nomeTorneo);
+    format_set_font_size(libro.nomeTorneo, 16);
     char codice[2 * MAX_CIFRE + 8];
     for (int cifre = 0; cifre <= MAX_CIFRE; ++cifre) {
         CodiceDecimali(codice, cifre, "%");
-        percentuali[cifre] = FormatoNumerico(codice);
+        libro.percentuali[cifre] = FormatoNumerico(codice);
         CodiceDecimali(codice, cifre, "E+00");
-        esponenziali[cifre] = FormatoNumerico(codice);
+        libro.esponenziali[cifre] = FormatoNumerico(codice);
         codice[0] = '(';
         CodiceDecimali(codice + 1, cifre, ")");
-        traParentesi[cifre] = FormatoNumerico(codice);
+        libro.traParentesi[cifre] = FormatoNumerico(codice);
     }
 }
 
@@ -198,23 +215,23 @@ lxw_format* FormatoDelValore(double valore, int cifre) {
         FormattaReale(testo, valore, cifre);
     int esponente = 0;
     int decimaliTesto = DecimaliDelTesto(testo, &esponente);
-    return esponente ? esponenziali[decimaliTesto] : nullptr;
+    return esponente ? libro.esponenziali[decimaliTesto] : nullptr;
 }
 
 void Allarga(int colonna, double caratteri) {
     if (colonna >= MAX_COLONNE_LARGHEZZA) return;
-    if (colonna >= colonne) colonne = colonna + 1;
-    if (caratteri > larghezze[colonna]) larghezze[colonna] = caratteri;
+    if (colonna >= libro.colonne) libro.colonne = colonna + 1;
+    if (caratteri > libro.larghezze[colonna]) libro.larghezze[colonna] = caratteri;
 }
 
 void Esito(lxw_error errore) {
-    if (errore != LXW_NO_ERROR) fallito = 1;
+    if (errore != LXW_NO_ERROR) libro.fallito = 1;
 }
 
 void ScriviTestoCella(lxw_col_t colonna, const char* testo, lxw_format* formato, int misura) {
     if (!*testo) return;
     const char* utf8 = InUtf8(testo);
-    Esito(worksheet_write_string(foglio, riga, colonna, utf8, formato));
+    Esito(worksheet_write_string(libro.foglio, libro.riga, colonna, utf8, formato));
     if (misura) Allarga(colonna, static_cast<double>(CaratteriUtf8(utf8)));
 }
 
@@ -232,48 +249,41 @@ void ScriviNumeroCella(lxw_col_t colonna, const Cella& cella) {
     }
     int esponente = 0;
     int cifre = DecimaliDelTesto(testo, &esponente);
-    lxw_format* formato = esponente ? esponenziali[cifre] : nullptr;
+    lxw_format* formato = esponente ? libro.esponenziali[cifre] : nullptr;
     if (cella.tipo == CELLA_PERCENTUALE) {
         valore /= 100;
-        formato = percentuali[cifre];
+        formato = libro.percentuali[cifre];
         ++lunghezza;
     }
     if (cella.tipo == CELLA_TRA_PARENTESI) {
-        formato = traParentesi[cifre];
+        formato = libro.traParentesi[cifre];
         lunghezza += 2;
     }
-    Esito(worksheet_write_number(foglio, riga, colonna, valore, formato));
+    Esito(worksheet_write_number(libro.foglio, libro.riga, colonna, valore, formato));
     ContaNumeroXlsx();
     Allarga(colonna, lunghezza);
 }
 
-// The header row waits for the row after it, which tells the columns of
-// numbers, whose headers stand to the right as the numbers do. Its row is
-// kept, and nothing else is written in between.
-IntestazioneTrattenuta intestazione;
-int intestazioneInAttesa = 0;
-lxw_row_t rigaInAttesa = 0;
-
 void TrattieniRigaIntestazione(const Cella* celle, int quante) {
-    TrattieniIntestazione(&intestazione, celle, quante);
-    intestazioneInAttesa = 1;
-    rigaInAttesa = riga;
+    TrattieniIntestazione(&libro.intestazione, celle, quante);
+    libro.intestazioneInAttesa = 1;
+    libro.rigaInAttesa = libro.riga;
 }
 
 void ScriviIntestazione(const Cella* dopo, int quante) {
-    if (!intestazioneInAttesa) return;
-    intestazioneInAttesa = 0;
-    lxw_row_t rigaSeguente = riga;
-    riga = rigaInAttesa;
-    for (int c = 0; c < intestazione.colonne; ++c)
-        ScriviTestoCella(static_cast<lxw_col_t>(c), TestoIntestazione(intestazione, c),
-                         SopraNumeri(dopo, quante, c) ? intestazioneNumero : grassetto, 1);
-    riga = rigaSeguente;
+    if (!libro.intestazioneInAttesa) return;
+    libro.intestazioneInAttesa = 0;
+    lxw_row_t rigaSeguente = libro.riga;
+    libro.riga = libro.rigaInAttesa;
+    for (int c = 0; c < libro.intestazione.colonne; ++c)
+        ScriviTestoCella(static_cast<lxw_col_t>(c), TestoIntestazione(libro.intestazione, c),
+                         SopraNumeri(dopo, quante, c) ? libro.intestazioneNumero : libro.grassetto, 1);
+    libro.riga = rigaSeguente;
 }
 
 // A sheet name as the spreadsheets allow it: none of []:*?/\, no apostrophe
 // at either end, 31 characters at most, never empty.
-void NomeFoglio(const char* nome, char* foglio, std::size_t capacita, const char* coda) {
+void NomeFoglio(const char* nome, char* scelto, std::size_t capacita, const char* coda) {
     const char* utf8 = InUtf8(nome);
     std::size_t occupati = 0;
     std::size_t caratteri = 0;
@@ -284,15 +294,15 @@ void NomeFoglio(const char* nome, char* foglio, std::size_t capacita, const char
             if (caratteri == massimo) break;
             ++caratteri;
         }
-        foglio[occupati++] = std::strchr("[]:*?/\\", c) && c ? '_' : static_cast<char>(c);
+        scelto[occupati++] = std::strchr("[]:*?/\\", c) && c ? '_' : static_cast<char>(c);
     }
-    if (occupati > 0 && foglio[0] == '\'') foglio[0] = '_';
-    if (occupati > 0 && foglio[occupati - 1] == '\'') foglio[occupati - 1] = '_';
+    if (occupati > 0 && scelto[0] == '\'') scelto[0] = '_';
+    if (occupati > 0 && scelto[occupati - 1] == '\'') scelto[occupati - 1] = '_';
     if (occupati == 0) {
-        std::strcpy(foglio, "Tabella");
-        occupati = std::strlen(foglio);
+        std::strcpy(scelto, "Tabella");
+        occupati = std::strlen(scelto);
     }
-    std::strcpy(foglio + occupati, coda);
+    std::strcpy(scelto + occupati, coda);
 }
 
 void AggiungiFoglio(const char* nome) {
@@ -300,7 +310,7 @@ void AggiungiFoglio(const char* nome) {
     char coda[16] = "";
     NomeFoglio(nome, scelto, sizeof scelto, coda);
     lxw_error esito;
-    for (int n = 2; (esito = workbook_validate_sheet_name(cartella, scelto)) != LXW_NO_ERROR; ++n) {
+    for (int n = 2; (esito = workbook_validate_sheet_name(libro.cartella, scelto)) != LXW_NO_ERROR; ++n) {
         // A name the library refuses for another reason gives way to a plain one.
         if (esito != LXW_ERROR_SHEETNAME_ALREADY_USED) nome = "Tabella";
         char numero[NUMERI_BUFFER];
@@ -310,43 +320,43 @@ void AggiungiFoglio(const char* nome) {
         std::strcat(coda, ")");
         NomeFoglio(nome, scelto, sizeof scelto, coda);
     }
-    foglio = workbook_add_worksheet(cartella, scelto);
-    if (!foglio) fallito = 1;
-    riga = 0;
-    if (foglio && nomeTorneoUtf8[0])
-        Esito(worksheet_write_string(foglio, riga, 0, nomeTorneoUtf8, nomeTorneo));
-    riga = 1;
-    conAreaStampa = 0;
-    conIntestazione = 0;
-    conDati = 0;
-    filtroInAttesa = 0;
-    intestazioneInAttesa = 0;
-    colonne = 0;
-    for (double& larghezza : larghezze) larghezza = 0;
-    interruzioni[0] = 0;
+    libro.foglio = workbook_add_worksheet(libro.cartella, scelto);
+    if (!libro.foglio) libro.fallito = 1;
+    libro.riga = 0;
+    if (libro.foglio && libro.nomeTorneoUtf8[0])
+        Esito(worksheet_write_string(libro.foglio, libro.riga, 0, libro.nomeTorneoUtf8, libro.nomeTorneo));
+    libro.riga = 1;
+    libro.conAreaStampa = 0;
+    libro.conIntestazione = 0;
+    libro.conDati = 0;
+    libro.filtroInAttesa = 0;
+    libro.intestazioneInAttesa = 0;
+    libro.colonne = 0;
+    for (double& larghezza : libro.larghezze) larghezza = 0;
+    libro.interruzioni[0] = 0;
 }
 
 // The filter over the header and the data rows. The library takes it only
 // while the last row it covers is still the row in hand, so it is set as soon
 // as something other than a data row comes.
 void ImpostaFiltro() {
-    if (!filtroInAttesa || !foglio) return;
-    filtroInAttesa = 0;
-    if (colonne == 0) return;
-    Esito(worksheet_autofilter(foglio, rigaIntestazione, 0,
-                               conDati ? ultimaRigaDati : rigaIntestazione,
-                               static_cast<lxw_col_t>(colonne - 1)));
+    if (!libro.filtroInAttesa || !libro.foglio) return;
+    libro.filtroInAttesa = 0;
+    if (libro.colonne == 0) return;
+    Esito(worksheet_autofilter(libro.foglio, libro.rigaIntestazione, 0,
+                               libro.conDati ? libro.ultimaRigaDati : libro.rigaIntestazione,
+                               static_cast<lxw_col_t>(libro.colonne - 1)));
 }
 
 // A column's width in characters, as the sheet is given it.
 double LarghezzaColonna(int colonna) {
-    double larghezza = larghezze[colonna] + 2;
+    double larghezza = libro.larghezze[colonna] + 2;
     return larghezza > LARGHEZZA_MASSIMA ? LARGHEZZA_MASSIMA : larghezza;
 }
 
 double LarghezzaInCaratteri() {
     double caratteri = 0;
-    for (int c = 0; c < colonne; ++c) caratteri += LarghezzaColonna(c);
+    for (int c = 0; c < libro.colonne; ++c) caratteri += LarghezzaColonna(c);
     return caratteri;
 }
 
@@ -354,7 +364,7 @@ double LarghezzaInCaratteri() {
 // width of characters of the default font (seven pixels each, and five).
 double LarghezzaInPixel() {
     double pixel = 0;
-    for (int c = 0; c < colonne; ++c) pixel += std::floor(LarghezzaColonna(c) * 7 + 5);
+    for (int c = 0; c < libro.colonne; ++c) pixel += std::floor(LarghezzaColonna(c) * 7 + 5);
     return pixel;
 }
 
@@ -364,34 +374,34 @@ double LarghezzaInPixel() {
 // first two columns (position and name, as a rule) repeated on each.
 void ImpostaPagina() {
     double caratteri = LarghezzaInCaratteri();
-    worksheet_set_paper(foglio, 9);  // A4
-    if (caratteri > CARATTERI_VERTICALE) worksheet_set_landscape(foglio);
-    worksheet_set_margins(foglio, MARGINE_LATERALE, MARGINE_LATERALE, 0.75, 0.75);
+    worksheet_set_paper(libro.foglio, 9);  // A4
+    if (caratteri > CARATTERI_VERTICALE) worksheet_set_landscape(libro.foglio);
+    worksheet_set_margins(libro.foglio, MARGINE_LATERALE, MARGINE_LATERALE, 0.75, 0.75);
     if (caratteri <= CARATTERI_ORIZZONTALE) {
-        worksheet_fit_to_pages(foglio, 1, 0);
+        worksheet_fit_to_pages(libro.foglio, 1, 0);
         return;
     }
-    worksheet_set_print_scale(foglio, SCALA_MINIMA);
-    worksheet_repeat_columns(foglio, 0, colonne > 1 ? 1 : 0);
+    worksheet_set_print_scale(libro.foglio, SCALA_MINIMA);
+    worksheet_repeat_columns(libro.foglio, 0, libro.colonne > 1 ? 1 : 0);
 }
 
 void ImpostaFoglio() {
-    if (!foglio) return;
+    if (!libro.foglio) return;
     ScriviIntestazione(nullptr, 0);
-    for (int c = 0; c < colonne; ++c)
-        worksheet_set_column(foglio, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+    for (int c = 0; c < libro.colonne; ++c)
+        worksheet_set_column(libro.foglio, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                              LarghezzaColonna(c), nullptr);
     ImpostaPagina();
-    worksheet_set_header(foglio, intestazionePagina);
-    worksheet_set_footer(foglio, PIEDE_PAGINA);
-    if (interruzioni[0]) worksheet_set_h_pagebreaks(foglio, interruzioni);
-    if (conAreaStampa)
-        worksheet_print_area(foglio, 0, 0, static_cast<lxw_row_t>(areaStampa.ultimaRiga),
-                             static_cast<lxw_col_t>(areaStampa.ultimaColonna));
+    worksheet_set_header(libro.foglio, libro.intestazionePagina);
+    worksheet_set_footer(libro.foglio, PIEDE_PAGINA);
+    if (libro.interruzioni[0]) worksheet_set_h_pagebreaks(libro.foglio, libro.interruzioni);
+    if (libro.conAreaStampa)
+        worksheet_print_area(libro.foglio, 0, 0, static_cast<lxw_row_t>(libro.areaStampa.ultimaRiga),
+                             static_cast<lxw_col_t>(libro.areaStampa.ultimaColonna));
     ImpostaFiltro();
-    if (!conIntestazione) return;
-    worksheet_freeze_panes(foglio, rigaIntestazione + 1, 0);
-    worksheet_repeat_rows(foglio, rigaIntestazione, rigaIntestazione);
+    if (!libro.conIntestazione) return;
+    worksheet_freeze_panes(libro.foglio, libro.rigaIntestazione + 1, 0);
+    worksheet_repeat_rows(libro.foglio, libro.rigaIntestazione, libro.rigaIntestazione);
 }
 
 void ScriviRigaCelle(TipoRiga tipo, const Cella* celle, int quante) {
@@ -399,7 +409,7 @@ void ScriviRigaCelle(TipoRiga tipo, const Cella* celle, int quante) {
         lxw_col_t colonna = static_cast<lxw_col_t>(c);
         if (celle[c].tipo == CELLA_TESTO)
             ScriviTestoCella(colonna, celle[c].testo,
-                             tipo == RIGA_TOTALE ? grassetto : testoRientrato, 1);
+                             tipo == RIGA_TOTALE ? libro.grassetto : libro.testoRientrato, 1);
         else
             ScriviNumeroCella(colonna, celle[c]);
     }
@@ -407,10 +417,10 @@ void ScriviRigaCelle(TipoRiga tipo, const Cella* celle, int quante) {
 
 
 void Riga(TipoRiga tipo, const Cella* celle, int quante) {
-    if (grafici) RaccogliRiga(&raccolta, ContenutoTabella(), tipo, celle, quante);
-    if (!foglio) AggiungiFoglio("Tabulon");
-    if (riga >= LXW_ROW_MAX) {
-        fallito = 1;
+    if (libro.grafici) RaccogliRiga(&libro.raccolta, ContenutoTabella(), tipo, celle, quante);
+    if (!libro.foglio) AggiungiFoglio("Tabulon");
+    if (libro.riga >= LXW_ROW_MAX) {
+        libro.fallito = 1;
         return;
     }
     ScriviIntestazione(tipo == RIGA_DATI || tipo == RIGA_TOTALE ? celle : nullptr, quante);
@@ -420,7 +430,7 @@ void Riga(TipoRiga tipo, const Cella* celle, int quante) {
     case RIGA_VUOTA: break;
     case RIGA_TITOLO:
         for (int c = 0; c < quante; ++c)
-            if (celle[c].tipo == CELLA_TESTO) ScriviTestoCella(0, celle[c].testo, titolo, 0);
+            if (celle[c].tipo == CELLA_TESTO) ScriviTestoCella(0, celle[c].testo, libro.titolo, 0);
         break;
     case RIGA_DESCRIZIONE:
     case RIGA_MESSAGGIO:
@@ -430,36 +440,32 @@ void Riga(TipoRiga tipo, const Cella* celle, int quante) {
                 ScriviTestoCella(static_cast<lxw_col_t>(c), celle[c].testo, nullptr, 0);
         break;
     case RIGA_INTESTAZIONE:
-        if (!conIntestazione) {
-            conIntestazione = 1;
-            filtroInAttesa = 1;
-            rigaIntestazione = riga;
+        if (!libro.conIntestazione) {
+            libro.conIntestazione = 1;
+            libro.filtroInAttesa = 1;
+            libro.rigaIntestazione = libro.riga;
         }
         TrattieniRigaIntestazione(celle, quante);
         break;
     case RIGA_DATI:
-        conDati = 1;
-        ultimaRigaDati = riga;
+        libro.conDati = 1;
+        libro.ultimaRigaDati = libro.riga;
         ScriviRigaCelle(tipo, celle, quante);
         break;
     case RIGA_TOTALE: ScriviRigaCelle(tipo, celle, quante); break;
     }
-    ++riga;
+    ++libro.riga;
 }
 
 void Inizia(const char* nome) {
-    if (foglio) ImpostaFoglio();
+    if (libro.foglio) ImpostaFoglio();
     AggiungiFoglio(nome);
-    IniziaRaccolta(&raccolta);
+    IniziaRaccolta(&libro.raccolta);
 }
 
-// A line chart waiting for the end of its table.
-GraficoLinee lineeInAttesa;
-int conLinee = 0;
-
 void Linee(const GraficoLinee& grafico) {
-    lineeInAttesa = grafico;
-    conLinee = 1;
+    libro.lineeInAttesa = grafico;
+    libro.conLinee = 1;
 }
 
 // The sheet stays the one in hand: the lines after the last table (the
@@ -467,65 +473,65 @@ void Linee(const GraficoLinee& grafico) {
 void Finisci() {
     ScriviIntestazione(nullptr, 0);
     ImpostaFiltro();
-    const int linee = conLinee;
-    conLinee = 0;
-    if (!grafici || !foglio || !conIntestazione) return;
+    const int linee = libro.conLinee;
+    libro.conLinee = 0;
+    if (!libro.grafici || !libro.foglio || !libro.conIntestazione) return;
     Grafico disegni[MAX_GRAFICI_PER_TABELLA];
-    int quanti = ConcludiRaccolta(&raccolta, disegni);
-    TabellaNelFoglio tabella{cartella, foglio, foglio->name, static_cast<int>(rigaIntestazione),
-                             static_cast<int>(rigaIntestazione) + 1, colonne,
-                             LarghezzaInPixel(), grassetto, FormatoDelValore};
-    AreaStampa area{static_cast<int>(riga) - 1, colonne > 0 ? colonne - 1 : 0, {}, 0};
-    int dopo = InserisciGraficiXlsx(tabella, static_cast<int>(riga), &raccolta, disegni, quanti,
+    int quanti = ConcludiRaccolta(&libro.raccolta, disegni);
+    TabellaNelFoglio tabella{libro.cartella, libro.foglio, libro.foglio->name, static_cast<int>(libro.rigaIntestazione),
+                             static_cast<int>(libro.rigaIntestazione) + 1, libro.colonne,
+                             LarghezzaInPixel(), libro.grassetto, FormatoDelValore};
+    AreaStampa area{static_cast<int>(libro.riga) - 1, libro.colonne > 0 ? libro.colonne - 1 : 0, {}, 0};
+    int dopo = InserisciGraficiXlsx(tabella, static_cast<int>(libro.riga), &libro.raccolta, disegni, quanti,
                                     &area);
-    if (dopo >= 0 && linee) dopo = InserisciLineeXlsx(tabella, dopo, lineeInAttesa, &area);
+    if (dopo >= 0 && linee) dopo = InserisciLineeXlsx(tabella, dopo, libro.lineeInAttesa, &area);
     if (dopo < 0) {
-        fallito = 1;
+        libro.fallito = 1;
         return;
     }
-    conAreaStampa = 1;
-    areaStampa = area;
+    libro.conAreaStampa = 1;
+    libro.areaStampa = area;
     int n = 0;
     for (int g = 0; g < area.grafici && n < MAX_INTERRUZIONI; ++g)
-        if (area.righeGrafici[g] > 0) interruzioni[n++] = static_cast<lxw_row_t>(area.righeGrafici[g]);
-    interruzioni[n] = 0;
-    riga = static_cast<lxw_row_t>(dopo);
+        if (area.righeGrafici[g] > 0) libro.interruzioni[n++] = static_cast<lxw_row_t>(area.righeGrafici[g]);
+    libro.interruzioni[n] = 0;
+    libro.riga = static_cast<lxw_row_t>(dopo);
 }
 
 // "&" starts a code in a page header: the name's own are doubled. A name too
 // long for the header is cut there, never inside a character.
 void ComponiIntestazionePagina(const char* nome) {
     std::size_t occupati = 0;
-    intestazionePagina[occupati++] = '&';
-    intestazionePagina[occupati++] = 'C';
+    libro.intestazionePagina[occupati++] = '&';
+    libro.intestazionePagina[occupati++] = 'C';
     const char* p = nome;
     while (*p) {
         std::size_t lunghezza = 1;
         while ((static_cast<unsigned char>(p[lunghezza]) & 0xC0) == 0x80) ++lunghezza;
         std::size_t serve = *p == '&' ? 2 : lunghezza;
         if (occupati + serve > LUNG_INTESTAZIONE_PAGINA) break;
-        if (*p == '&') intestazionePagina[occupati++] = '&';
-        std::memcpy(intestazionePagina + occupati, p, lunghezza);
+        if (*p == '&') libro.intestazionePagina[occupati++] = '&';
+        std::memcpy(libro.intestazionePagina + occupati, p, lunghezza);
         occupati += lunghezza;
         p += lunghezza;
     }
-    intestazionePagina[occupati] = '\0';
+    libro.intestazionePagina[occupati] = '\0';
 }
 
 void PreparaNomeTorneo(const DestinazioneScrittura& destinazione) {
-    char spazio[sizeof nomeTorneoUtf8];
+    char spazio[sizeof libro.nomeTorneoUtf8];
     const char* nome = NomeDelTorneo(destinazione, spazio, sizeof spazio);
     std::size_t lunghezza = std::strlen(InUtf8(nome));
     const char* utf8 = InUtf8(nome);
-    if (lunghezza >= sizeof nomeTorneoUtf8) {
+    if (lunghezza >= sizeof libro.nomeTorneoUtf8) {
         // Cut where a character begins, never inside one.
-        lunghezza = sizeof nomeTorneoUtf8 - 1;
+        lunghezza = sizeof libro.nomeTorneoUtf8 - 1;
         while (lunghezza > 0 && (static_cast<unsigned char>(utf8[lunghezza]) & 0xC0) == 0x80)
             --lunghezza;
     }
-    std::memcpy(nomeTorneoUtf8, utf8, lunghezza);
-    nomeTorneoUtf8[lunghezza] = '\0';
-    ComponiIntestazionePagina(nomeTorneoUtf8);
+    std::memcpy(libro.nomeTorneoUtf8, utf8, lunghezza);
+    libro.nomeTorneoUtf8[lunghezza] = '\0';
+    ComponiIntestazionePagina(libro.nomeTorneoUtf8);
 }
 
 const char* CartellaTemporanea() {
@@ -546,23 +552,23 @@ const char* CartellaTemporanea() {
 // A workbook for a stream (standard output, a pipe, a device) is made in the
 // temporary folder and copied to it once whole.
 int ApriTemporaneo() {
-    if (!CreaFileTemporaneo(&temporaneo, CartellaTemporanea())) return 0;
-    ChiudiFlussoUscita(&temporaneo);
-    suUscita = 1;
+    if (!CreaFileTemporaneo(&libro.temporaneo, CartellaTemporanea())) return 0;
+    ChiudiFlussoUscita(&libro.temporaneo);
+    libro.suUscita = 1;
     return 1;
 }
 
 int CopiaSuFlusso() {
-    std::FILE* file = ApriFile(temporaneo.nome, "rb");
+    std::FILE* file = ApriFile(libro.temporaneo.nome, "rb");
     if (!file) return 0;
-    if (!flussoFinale) UscitaBinaria();
+    if (!libro.flussoFinale) UscitaBinaria();
     char blocco[1 << 16];
     std::size_t letti;
     int riuscita = 1;
     while ((letti = std::fread(blocco, 1, sizeof blocco, file)) > 0) {
-        if (!flussoFinale)
+        if (!libro.flussoFinale)
             ScriviBlocco(USCITA, blocco, letti);
-        else if (std::fwrite(blocco, 1, letti, flussoFinale) != letti)
+        else if (std::fwrite(blocco, 1, letti, libro.flussoFinale) != letti)
             riuscita = 0;
     }
     if (std::ferror(file)) riuscita = 0;
@@ -571,55 +577,55 @@ int CopiaSuFlusso() {
 }
 
 void ErroreScrittura() {
-    if (!flussoFinale) Scrivi(ERRORI, "Errore nella scrittura dei risultati.\n");
+    if (!libro.flussoFinale) Scrivi(ERRORI, "Errore nella scrittura dei risultati.\n");
 }
 
 // Where the workbook is made: a file put in place once complete, or the
 // temporary folder for a stream.
 const char* NomeDiLavoro(FileUscita* file) {
-    flussoFinale = nullptr;
+    libro.flussoFinale = nullptr;
     if (file && file->temporaneo) {
         if (!ChiudiFlussoUscita(file)) return nullptr;
-        cartellaLavoro = file->cartella;
+        libro.cartellaLavoro = file->cartella;
         return file->nome;
     }
     if (file) {
-        flussoFinale = file->file;
+        libro.flussoFinale = file->file;
     } else if (UscitaSuTerminale()) {
         Scrivi(ERRORI, XLSX_SU_TERMINALE);
         return nullptr;
     }
     if (!ApriTemporaneo()) {
-        if (file) file->errore = temporaneo.errore;
+        if (file) file->errore = libro.temporaneo.errore;
         ErroreScrittura();
         return nullptr;
     }
-    cartellaLavoro = temporaneo.cartella;
-    return temporaneo.nome;
+    libro.cartellaLavoro = libro.temporaneo.cartella;
+    return libro.temporaneo.nome;
 }
 
 int Apri(const DestinazioneScrittura& destinazione, FileUscita* file) {
-    foglio = nullptr;
-    fallito = 0;
-    suUscita = 0;
-    grafici = destinazione.grafici;
-    IniziaRaccolta(&raccolta);
+    libro.foglio = nullptr;
+    libro.fallito = 0;
+    libro.suUscita = 0;
+    libro.grafici = destinazione.grafici;
+    IniziaRaccolta(&libro.raccolta);
     IniziaSpazioXlsx();
-    fileLavoro = file;
+    libro.fileLavoro = file;
     const char* nome = NomeDiLavoro(file);
     if (!nome) return 0;
     lxw_workbook_options opzioni{};
     opzioni.constant_memory = LXW_TRUE;
     // The library's temporary files beside the workbook: on the disk that
     // will hold it, and counted there.
-    opzioni.tmpdir = const_cast<char*>(cartellaLavoro);
+    opzioni.tmpdir = const_cast<char*>(libro.cartellaLavoro);
     // The library opens the file by its own fopen, narrow on Windows.
     const char* nomeLibreria = NomePerLibreriaC(nome);
     ZittisciErrori();
-    cartella = nomeLibreria ? workbook_new_opt(nomeLibreria, &opzioni) : nullptr;
+    libro.cartella = nomeLibreria ? workbook_new_opt(nomeLibreria, &opzioni) : nullptr;
     RidaiErrori();
-    if (!cartella) {
-        if (suUscita) ScartaFileUscita(&temporaneo);
+    if (!libro.cartella) {
+        if (libro.suUscita) ScartaFileUscita(&libro.temporaneo);
         ErroreScrittura();
         return 0;
     }
@@ -629,35 +635,35 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita* file) {
     if (destinazione.titolo) {
         std::strcpy(titoloUtf8, InUtf8(destinazione.titolo));
         proprieta.title = titoloUtf8;
-        if (std::strlen(titoloUtf8) >= sizeof nomeTorneoUtf8) Scrivi(ERRORI, TITOLO_TAGLIATO);
+        if (std::strlen(titoloUtf8) >= sizeof libro.nomeTorneoUtf8) Scrivi(ERRORI, TITOLO_TAGLIATO);
     }
     proprieta.comments = const_cast<char*>("Tabulon");
     proprieta.created = DATA_CREAZIONE;
-    workbook_set_properties(cartella, &proprieta);
+    workbook_set_properties(libro.cartella, &proprieta);
     CreaFormati();
     return 1;
 }
 
 int Chiudi() {
-    if (foglio) ImpostaFoglio();
-    if (!cartella) return 0;
+    if (libro.foglio) ImpostaFoglio();
+    if (!libro.cartella) return 0;
     // A workbook must hold a sheet.
-    if (!foglio) AggiungiFoglio("Tabulon");
+    if (!libro.foglio) AggiungiFoglio("Tabulon");
     ZittisciErrori();
-    lxw_error esito = workbook_close(cartella);
+    lxw_error esito = workbook_close(libro.cartella);
     RidaiErrori();
-    int riuscita = esito == LXW_NO_ERROR && !fallito && TemporaneiXlsxScritti();
+    int riuscita = esito == LXW_NO_ERROR && !libro.fallito && TemporaneiXlsxScritti();
     if (!riuscita) {
-        int motivo = MotivoTemporaneiXlsx(cartellaLavoro);
-        if (motivo == ENOSPC || !TemporaneiXlsxScritti()) SegnalaSpazioXlsx(cartellaLavoro);
-        if (fileLavoro && !fileLavoro->errore) fileLavoro->errore = motivo;
+        int motivo = MotivoTemporaneiXlsx(libro.cartellaLavoro);
+        if (motivo == ENOSPC || !TemporaneiXlsxScritti()) SegnalaSpazioXlsx(libro.cartellaLavoro);
+        if (libro.fileLavoro && !libro.fileLavoro->errore) libro.fileLavoro->errore = motivo;
     }
-    cartella = nullptr;
-    foglio = nullptr;
-    if (!suUscita) return riuscita;
+    libro.cartella = nullptr;
+    libro.foglio = nullptr;
+    if (!libro.suUscita) return riuscita;
     if (riuscita) riuscita = CopiaSuFlusso();
-    ScartaFileUscita(&temporaneo);
-    suUscita = 0;
+    ScartaFileUscita(&libro.temporaneo);
+    libro.suUscita = 0;
     if (!riuscita) ErroreScrittura();
     return riuscita;
 }
