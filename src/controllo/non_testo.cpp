@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 struct Firma {
     const char* byte;
@@ -25,14 +29,53 @@ const char* const BINARIO = "contiene byte di controllo che un file di testo non
 int ByteDiControllo(unsigned char c) {
     return (c < 32 && !(c >= '\t' && c <= '\r') && c != 26 && c != 27) || c == 127;
 }
+
+#if defined(__SSE2__)
+// Each byte of `v` that ByteDiControllo counts as 0xFF, the others 0.
+__m128i ControlliDi16(__m128i v) {
+    const __m128i finoA31 = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(31)), v);
+    const __m128i oltreTab = _mm_sub_epi8(v, _mm_set1_epi8('\t'));
+    const __m128i spazi = _mm_cmpeq_epi8(_mm_min_epu8(oltreTab, _mm_set1_epi8(4)), oltreTab);
+    const __m128i oltreCtrlZ = _mm_sub_epi8(v, _mm_set1_epi8(26));
+    const __m128i ammessi = _mm_or_si128(
+        spazi, _mm_cmpeq_epi8(_mm_min_epu8(oltreCtrlZ, _mm_set1_epi8(1)), oltreCtrlZ));
+    const __m128i canc = _mm_cmpeq_epi8(v, _mm_set1_epi8(127));
+    return _mm_or_si128(_mm_andnot_si128(ammessi, finoA31), canc);
+}
+#endif
 }  // namespace
+
+std::size_t ContaByteDiControlloUnoAllaVolta(const unsigned char* inizio, std::size_t quanti) {
+    std::size_t controlli = 0;
+    for (std::size_t i = 0; i < quanti; ++i) controlli += ByteDiControllo(inizio[i]);
+    return controlli;
+}
+
+// Every good file pays for this look at its first block: sixteen bytes at a
+// time, each lane counting up to 255 before the lanes are added up.
+std::size_t ContaByteDiControllo(const unsigned char* inizio, std::size_t quanti) {
+    std::size_t controlli = 0, i = 0;
+#if defined(__SSE2__)
+    while (quanti - i >= 16) {
+        const std::size_t giri = (quanti - i) / 16 < 255 ? (quanti - i) / 16 : 255;
+        __m128i conteggi = _mm_setzero_si128();
+        for (std::size_t g = 0; g < giri; ++g, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(inizio + i));
+            conteggi = _mm_sub_epi8(conteggi, ControlliDi16(v));
+        }
+        const __m128i somme = _mm_sad_epu8(conteggi, _mm_setzero_si128());
+        controlli += static_cast<std::size_t>(_mm_cvtsi128_si32(somme)) +
+                     static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(somme, 8)));
+    }
+#endif
+    return controlli + ContaByteDiControlloUnoAllaVolta(inizio + i, quanti - i);
+}
 
 const char* DescriviNonTesto(const unsigned char* inizio, std::size_t quanti) {
     for (const Firma& firma : FIRME)
         if (quanti >= firma.lunghezza && std::memcmp(inizio, firma.byte, firma.lunghezza) == 0)
             return firma.aspetto;
-    std::size_t controlli = 0;
-    for (std::size_t i = 0; i < quanti; ++i) controlli += ByteDiControllo(inizio[i]);
+    const std::size_t controlli = ContaByteDiControllo(inizio, quanti);
     // A stray byte 0 in a text is a fault of that line; data is full of them.
     if (controlli >= 4 && controlli * 20 > quanti) return BINARIO;
     return nullptr;

@@ -8,6 +8,11 @@
 
 #include "torneo/diagnosi.h"
 
+// How many bytes no text holds (controls other than the blanks, Ctrl-Z and
+// Escape, and DEL): the quick count and the byte loop it must agree with.
+std::size_t ContaByteDiControllo(const unsigned char* inizio, std::size_t quanti);
+std::size_t ContaByteDiControlloUnoAllaVolta(const unsigned char* inizio, std::size_t quanti);
+
 // What the file looks like, as a phrase for the message; null for text.
 const char* DescriviNonTesto(const unsigned char* inizio, std::size_t quanti);
 

@@ -1,5 +1,7 @@
 #include "piattaforma/utf16.h"
 
+#include <cstring>
+
 namespace {
 unsigned Unita(const unsigned char* p, CodificaTesto codifica) {
     return codifica == CODIFICA_UTF16_LE ? p[0] | p[1] << 8u : p[0] << 8u | p[1];
@@ -40,6 +42,9 @@ CodificaTesto RiconosciUtf16(const unsigned char* inizio, std::size_t quanti, st
         *saltare = 2;
         return CODIFICA_UTF16_BE;
     }
+    // Without a byte 0 a file is no UTF-16 of Latin letters: the one look every
+    // UTF-8 file pays for.
+    if (!std::memchr(inizio, 0, quanti)) return CODIFICA_UTF8;
     // Latin letters: most bytes on one side zero, nearly all on the other not.
     std::size_t zeri[2] = {0, 0}, altri[2] = {0, 0};
     for (std::size_t i = 0; i < quanti; ++i) {

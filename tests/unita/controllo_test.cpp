@@ -157,6 +157,30 @@ TEST(NonTesto, SignaturesAndBinaryDataButNotAStrayNul) {
     EXPECT_EQ(Descrivi("*D\xC3\xA8 Roma 12\n"), nullptr);
     EXPECT_EQ(Descrivi(""), nullptr);
 }
+
+// The quick count of bytes no text holds against the byte loop: every byte
+// value, alone and in texts of every length and offset that mix them with
+// letters, blanks and the bytes on either side of each bound.
+TEST(NonTesto, QuickCountOfControlBytesAgreesWithTheByteLoop) {
+    auto Conta = [](const unsigned char* p, std::size_t n) { return ContaByteDiControllo(p, n); };
+    for (int c = 0; c < 256; ++c) {
+        const std::vector<unsigned char> tutti(5000, static_cast<unsigned char>(c));
+        EXPECT_EQ(Conta(tutti.data(), tutti.size()), ContaByteDiControlloUnoAllaVolta(tutti.data(), tutti.size()))
+            << "byte " << c;
+    }
+    const unsigned char scelti[] = {0, 1, 8, 9, 10, 13, 14, 25, 26, 27, 28, 31, 32, 'a', 126, 127, 128, 255};
+    std::mt19937 caso(29);
+    std::vector<unsigned char> dati(20000);
+    for (int giro = 0; giro < 200; ++giro) {
+        const int quota = static_cast<int>(caso() % 100);
+        for (unsigned char& b : dati)
+            b = static_cast<int>(caso() % 100) < quota ? scelti[caso() % sizeof scelti]
+                                                       : static_cast<unsigned char>(caso());
+        const std::size_t da = caso() % 32, quanti = caso() % (dati.size() - da);
+        ASSERT_EQ(Conta(dati.data() + da, quanti), ContaByteDiControlloUnoAllaVolta(dati.data() + da, quanti))
+            << "round " << giro;
+    }
+}
 }  // namespace
 
 namespace {
