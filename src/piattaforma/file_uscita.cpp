@@ -221,11 +221,13 @@ int ApriDescrittore(FileUscita* uscita, int descrittore) {
 }
 #endif
 
+#ifndef _WIN32
 int ApriDiretto(FileUscita* uscita) {
     uscita->file = ApriFile(uscita->bersaglio, "w");
     if (!uscita->file) uscita->errore = errno;
     return uscita->file != nullptr;
 }
+#endif
 
 // The data on the disk before the name points at it.
 int SulDisco(FileUscita* uscita) {
@@ -283,7 +285,11 @@ int CreaFileUscita(FileUscita* uscita, const char* finale) {
     CartellaDi(uscita->bersaglio, uscita->cartella);
     uscita->nome = uscita->bersaglio;
 #ifdef _WIN32
-    if (TipoDelFile(uscita->bersaglio) == FILE_ALTRO) return ApriDiretto(uscita);
+    // What stands there and is no file is a folder, on Windows.
+    if (TipoDelFile(uscita->bersaglio) == FILE_ALTRO) {
+        uscita->errore = EISDIR;
+        return 0;
+    }
     if (TipoDelFile(uscita->bersaglio) == FILE_REGOLARE && !ScrivibileAlPosto(uscita->bersaglio)) {
         uscita->errore = errno;
         return 0;
