@@ -198,7 +198,7 @@ int LeggiCampiSquadraRapidi(const char* cursore, SquadraLetta* letto, CampiLinea
     CampiLinea campi;
     if (!letturaRapida || !DividiInCampi(cursore, &campi)) return -1;
     // Copied once: the texts written below could be the words' for all the compiler knows.
-    *parole = campi;
+    if (parole) *parole = campi;
     if (campi.quanti < 3) return -1;
     const int letti = campi.quanti < 5 ? campi.quanti : 5;
     for (int i = 0; i < letti; ++i)
@@ -261,7 +261,7 @@ constexpr TabelleGiocatore COME_SCRITTO = {&PAROLA_IDENTICA, &PAROLA_IDENTICA};
 int LeggiCampiGiocatoreRapidi(const char* linea, GiocatoreLetto* letto, CampiLinea* parole) {
     CampiLinea campi;
     if (!letturaRapida || !DividiInCampi(linea, &campi)) return -1;
-    *parole = campi;  // once, as for a team line
+    if (parole) *parole = campi;  // once, as for a team line
     if (campi.quanti < 6) return -1;
     const std::uint8_t* inizio = campi.inizio;
     const std::uint8_t* lunghezza = campi.lunghezza;
@@ -377,14 +377,24 @@ int ChiudiSquadraCorrente(StatoLettura& stato) {
     return continua;
 }
 
-void Esamina(const StatoLettura& stato, TipoLinea tipo, int campi, const Squadra* squadra,
-             const Giocatore* giocatore) {
+void EsaminaLinea(const StatoLettura& stato, TipoLinea tipo, int campi, const Squadra* squadra,
+                  const Giocatore* giocatore) {
     Diagnostica* d = stato.diagnostica;
-    if (!d->Esamina || stato.silenziosa) return;
     const LineaLetta linea = {stato.numeroLinea, stato.linea, tipo,        campi,
                               !stato.lineaErrata, squadra,    giocatore,   stato.campi,
                               stato.parole.quanti >= 0 ? &stato.parole : nullptr};
     d->Esamina(d, linea);
+}
+
+// Only the check looks at the lines: a plain run pays for one test a line.
+inline void Esamina(const StatoLettura& stato, TipoLinea tipo, int campi, const Squadra* squadra,
+                    const Giocatore* giocatore) {
+    if (stato.diagnostica->Esamina && !stato.silenziosa) EsaminaLinea(stato, tipo, campi, squadra, giocatore);
+}
+
+// Where the quick split's words are kept for the check's look; null in a plain run.
+CampiLinea* ParoleDaTenere(StatoLettura& stato) {
+    return stato.diagnostica->Esamina ? &stato.parole : nullptr;
 }
 
 int LeggiLineaSquadra(StatoLettura& stato) {
@@ -396,7 +406,7 @@ int LeggiLineaSquadra(StatoLettura& stato) {
     // Numbers the line lacks stay zero, as with a player line.
     SquadraLetta letto;
     letto.numeri = Squadra{};
-    int campi = LeggiCampiSquadraRapidi(stato.linea + 1, &letto, &stato.parole);
+    int campi = LeggiCampiSquadraRapidi(stato.linea + 1, &letto, ParoleDaTenere(stato));
     if (campi < 0) campi = LeggiCampiSquadra(stato.linea + 1, &letto);
     CompletaMaster(&letto, campi);
     Squadra* squadra = NuovaSquadra(&letto);
@@ -493,7 +503,7 @@ int LeggiLineaGiocatore(StatoLettura& stato) {
     letto.numeri = Giocatore{};
     letto.byteTesti = 0;
     stato.campi = virgolaDecimale && VirgoleInPunti(stato.linea, stato.punti) ? stato.punti : stato.linea;
-    int campi = LeggiCampiGiocatoreRapidi(stato.campi, &letto, &stato.parole);
+    int campi = LeggiCampiGiocatoreRapidi(stato.campi, &letto, ParoleDaTenere(stato));
     if (campi < 0) campi = LeggiCampiGiocatore(stato.campi, &letto, COME_ACCETTATO);
     Giocatore* giocatore = NuovoGiocatore(&letto);
     if (!giocatore) return ErroreMemoria(stato);
@@ -544,10 +554,9 @@ char* AsteriscoRientrato(char* linea) {
 
 // In the check, a team line with blanks before its '*': first the line as
 // the normal run reads it, a player's, then as the team line it was meant
-// to be, its players counted into its own team. 1 when the reading goes on.
-int LeggiSquadraRientrata(StatoLettura& stato, char* asterisco) {
-    Squadra* precedente = datiTorneo.squadre;
-    if (!LeggiLineaGiocatore(stato)) return 0;
+// to be, its players counted into its own team. Called after the player's
+// reading, `precedente` the team before it; 1 when the reading goes on.
+int LeggiSquadraRientrata(StatoLettura& stato, char* asterisco, Squadra* precedente) {
     // Not a player of the team before it.
     if (precedente) --precedente->numGiocatori;
     std::memmove(stato.linea, asterisco, std::strlen(asterisco) + 1);
@@ -570,7 +579,10 @@ int LeggiLinea(StatoLettura& stato) {
     }
     if (stato.linea[0] == '*') return LeggiLineaSquadra(stato);
     char* asterisco = stato.diagnostica->rientrate ? AsteriscoRientrato(stato.linea) : nullptr;
-    return asterisco ? LeggiSquadraRientrata(stato, asterisco) : LeggiLineaGiocatore(stato);
+    Squadra* precedente = datiTorneo.squadre;
+    // The player's reading called in this one place, so that it stays in the loop.
+    if (!LeggiLineaGiocatore(stato)) return 0;
+    return asterisco ? LeggiSquadraRientrata(stato, asterisco, precedente) : 1;
 }
 }  // namespace
 

@@ -45,7 +45,13 @@ std::size_t ByteDeiTesti(const Letto* letto, char* Record::*const (&testi)[N]) {
     return static_cast<std::size_t>(ultimo + std::strlen(ultimo) + 1 - letto->testi);
 }
 
+// Inlined in each of its callers: with the workbook reader's call beside the
+// text reader's, the compiler would otherwise keep one copy, and every line
+// of a text file would pay for the call.
 template <typename Record, typename Letto, std::size_t N>
+#if defined(__GNUC__)
+__attribute__((always_inline)) inline
+#endif
 Record* NuovoRecordDa(BlocchiRecord* blocchi, const Letto* letto, std::size_t lunghezza,
                       char* Record::*const (&testi)[N]) {
     const Record& numeri = letto->numeri;
