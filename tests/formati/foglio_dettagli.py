@@ -12,13 +12,18 @@
 - Sheet names stay unique and within 31 characters: a table asked for 101
   times gets "(100)" and "(101)", and two custom tables of more than 31
   characters are cut to fit with their number.
+- The charts' data block under the statistics and the team table is headed
+  "Classe" and "Squadra", ends with the "altre" row when the classes are
+  many, and every value axis starts from 0.
 - On a terminal, the plain tab-separated run prints its tables.
 Read with Debian's python3-openpyxl.
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
+import zipfile
 
 import openpyxl
 
@@ -76,6 +81,29 @@ def verifica_fogli(percorso, tabelle):
     return cartella
 
 
+def verifica_grafici(tabulon, trecento):
+    esito = esegui(tabulon, ["--formato=xlsx", "--uscita=grafici.xlsx", trecento, "STATISTICHE", "SQUADRE"])
+    if esito.returncode != 0:
+        fallisci(f"grafici: stato {esito.returncode}")
+        return
+    cartella = openpyxl.load_workbook("grafici.xlsx")
+    for foglio, intestazione in zip(cartella.worksheets, ("Classe", "Squadra")):
+        colonna = [c.value for c in foglio["A"]]
+        if intestazione not in colonna:
+            fallisci(f"{foglio.title}: il blocco dei grafici non ha l'intestazione {intestazione!r}")
+        elif "altre" not in colonna[colonna.index(intestazione):]:
+            fallisci(f"{foglio.title}: nessuna riga 'altre' sotto {intestazione!r}")
+    with zipfile.ZipFile("grafici.xlsx") as archivio:
+        grafici = [n for n in archivio.namelist() if n.startswith("xl/charts/chart")]
+        if len(grafici) != 3:
+            fallisci(f"grafici: {grafici}")
+        for nome in grafici:
+            xml = archivio.read(nome).decode()
+            assi = re.findall(r"<c:valAx>.*?</c:valAx>", xml, re.S)
+            if not assi or not all('<c:min val="0"/>' in asse for asse in assi):
+                fallisci(f"{nome}: un asse dei valori non parte da 0")
+
+
 def main():
     tabulon = os.path.realpath(sys.argv[1])
     with tempfile.TemporaryDirectory() as lavoro:
@@ -97,6 +125,9 @@ def main():
             for formato in ("html", "csv"):
                 if nome not in open(f"t.{formato}", encoding="utf-8").read():
                     fallisci(f"{formato}: manca {nome!r}")
+
+        verifica_grafici(tabulon, os.path.join(os.path.dirname(os.path.realpath(__file__)),
+                                               "..", "grafici", "trecento_classi.txt"))
 
         # A terminal as standard output: the same tables, the terminal's
         # line ends aside.
