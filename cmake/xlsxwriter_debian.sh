@@ -7,9 +7,8 @@
 #
 # leaves DIR/installata/{include,lib/libxlsxwriter.a,lib/pkgconfig}; the
 # options go to the library's CMake (a cross build's toolchain, say). The
-# source entries are the machine's own ones turned into deb-src, in an apt
-# set-up of this directory only: the machine's apt configuration is left as
-# it is. Needs dpkg-dev, to unpack the source package.
+# source comes through cmake/sorgente_debian.sh, in an apt set-up of this
+# directory only. Needs dpkg-dev, to unpack the source package.
 set -euo pipefail
 
 cartella=$(mkdir -p "$1" && cd "$1" && pwd)
@@ -17,28 +16,7 @@ shift
 installata=$cartella/installata
 rm -rf "$installata"
 
-apt_=$cartella/apt
-mkdir -p "$apt_/liste/partial" "$apt_/parti" "$apt_/cache/archives/partial"
-
-# The same Debian archives and suites as the machine's binary packages, as
-# sources (other archives the machine may list have no source packages).
-for elenco in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$elenco" ] || continue
-  awk -v RS= -v ORS='\n\n' '/URIs:[^\n]*debian/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
-    "$elenco" >"$apt_/parti/$(basename "$elenco")"
-done
-if [ -f /etc/apt/sources.list ]; then
-  sed -n '/debian/ s/^deb\s/deb-src /p' /etc/apt/sources.list >"$apt_/parti/sources.list"
-fi
-opzioni_apt=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt_/parti"
-  -o "Dir::State::Lists=$apt_/liste" -o "Dir::Cache=$apt_/cache" -o "APT::Sandbox::User=root"
-  -o "Acquire::Languages=none")
-
-echo "Scarico i sorgenti Debian di libxlsxwriter"
-apt-get "${opzioni_apt[@]}" -qq update
-rm -rf "$cartella/sorgente" && mkdir -p "$cartella/sorgente"
-(cd "$cartella/sorgente" && apt-get "${opzioni_apt[@]}" -qq source libxlsxwriter >/dev/null)
-radice=$(find "$cartella/sorgente" -mindepth 1 -maxdepth 1 -type d -name 'libxlsxwriter-*' | head -n1)
+radice=$(bash "$(dirname "$0")/sorgente_debian.sh" "$cartella" libxlsxwriter)
 
 # Built as Debian builds it, numbers written by the C library ("%.16G"): the
 # program never changes the locale, so they keep their point, and the
