@@ -162,7 +162,10 @@ done
 awk 'BEGIN { for (s = 0; s < 40000; ++s) { printf "*S%d Roma 12\n", s
   for (g = 0; g < 4; ++g) printf "C%d_%d N%d 12 11 3 MAGO 5\n", s, g, g } }' > grande.txt
 mkdir segnali && export TMPDIR="$cartella/segnali"
-scrive() { ls -l "/proc/$1/fd" 2>/dev/null | grep -F "$cartella/segnali" | grep -q .; }
+# Writing: the library's temporary files are open, and already without a name
+# (it names each for an instant, between making and unlinking it, and a signal
+# in that instant would leave it to the system's cleaning of temporary space).
+scrive() { ls -l "/proc/$1/fd" 2>/dev/null | grep -F "$cartella/segnali" | grep -qF '(deleted)'; }
 # (A job in the background of a script starts with SIGINT and SIGQUIT ignored.)
 for segnale in TERM INT HUP QUIT USR1 USR2 ALRM KILL; do
   env --default-signal=INT,QUIT "$tabulon" --formato=xlsx --uscita=segnali/s.xlsx grande.txt "${nove[@]}" 2>/dev/null &
