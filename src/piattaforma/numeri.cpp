@@ -52,6 +52,36 @@ int FormattaReale(char* buf, double v, int cifre) {
                                       std::chars_format::general, cifre));
 }
 
+namespace {
+constexpr char COPPIE_DI_CIFRE[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+constexpr long long PICCOLO = 1000000;
+
+// The digits of u, below PICCOLO, from `buf` on, with the terminator; returns their count.
+int ScriviCifrePiccole(char* buf, unsigned u) {
+    const int cifre = u < 10 ? 1 : u < 100 ? 2 : u < 1000 ? 3 : u < 10000 ? 4 : u < 100000 ? 5 : 6;
+    char* p = buf + cifre;
+    *p = '\0';
+    for (; u >= 100; u /= 100) {
+        p -= 2;
+        std::memcpy(p, COPPIE_DI_CIFRE + 2 * (u % 100), 2);
+    }
+    if (u >= 10)
+        std::memcpy(p - 2, COPPIE_DI_CIFRE + 2 * u, 2);
+    else
+        p[-1] = static_cast<char>('0' + u);
+    return cifre;
+}
+}  // namespace
+
 int FormattaIntero(char* buf, long long v) {
+    // Places, counts and marks are small: their digits two at a time, where
+    // the general conversion is a call of its own for each number of a table.
+    if (v > -PICCOLO && v < PICCOLO) {
+        if (v >= 0) return ScriviCifrePiccole(buf, static_cast<unsigned>(v));
+        *buf = '-';
+        return 1 + ScriviCifrePiccole(buf + 1, static_cast<unsigned>(-v));
+    }
     return Termina(buf, std::to_chars(buf, buf + NUMERI_BUFFER - 1, v));
 }

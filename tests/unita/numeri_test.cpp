@@ -270,6 +270,8 @@ TEST(FormattaIntero, ComeLld) {
             ConfrontaIntero(c, -v);
         }
     }
+    // Every small one, which the quick digits write, and past their bound.
+    for (long long v = -1100000; v <= 1100000; ++v) ConfrontaIntero(c, v);
     // Random ones of every length: the high bits cleared at random.
     Generatore g(99);
     for (int i = 0; i < 200000; ++i) {
