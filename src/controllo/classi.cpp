@@ -21,32 +21,23 @@ std::size_t Piega(const char* classe, char* piegata) {
     return n;
 }
 
-std::uint64_t Impronta(const char* piegata) {
-    std::uint64_t h = 0xCBF29CE484222325ull;
-    for (const char* p = piegata; *p; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 0x100000001B3ull;
-    h ^= h >> 33;
-    return h ? h : 1;
-}
-
 // 1 when the class is, or has now been put, in the table.
 int ContaNellaTavola(ElencoClassi* elenco, const char* piegata, std::size_t lunghezza,
                      std::uint64_t impronta, long long linea) {
-    for (std::size_t i = impronta & (POSTI_CLASSI - 1);; i = (i + 1) & (POSTI_CLASSI - 1)) {
-        PostoTavolaClassi& posto = elenco->tavola[i];
-        if (posto.impronta == 0) {
-            if (elenco->nellaTavola == CLASSI_IN_TAVOLA) return 0;
-            posto.impronta = impronta;
-            std::memcpy(posto.voce.classe, piegata, lunghezza + 1);
-            posto.voce.linea = linea;
-            posto.voce.conta = 1;
-            ++elenco->nellaTavola;
-            return 1;
-        }
-        if (posto.impronta == impronta && std::strcmp(posto.voce.classe, piegata) == 0) {
-            ++posto.voce.conta;
-            return 1;
-        }
+    if (!elenco->tavola.posti) TavolaClassiFissa(&elenco->tavola, elenco->posti, POSTI_CLASSI);
+    PostoClasse* posto = PostoDiClasse(&elenco->tavola, impronta, piegata);
+    if (!posto) return 0;
+    if (posto->valore) {
+        ++static_cast<VoceClasse*>(posto->valore)->conta;
+        return 1;
     }
+    VoceClasse* voce = &elenco->nellaTavola[elenco->tavola.occupati - 1];
+    std::memcpy(voce->classe, piegata, lunghezza + 1);
+    voce->linea = linea;
+    voce->conta = 1;
+    posto->classe = voce->classe;
+    posto->valore = voce;
+    return 1;
 }
 
 // A function object, which the sort inlines, where a pointer to a function
@@ -68,7 +59,7 @@ struct Semplice {
 int RegistraClasse(ElencoClassi* elenco, const char* classe, long long linea) {
     char piegata[LUNG_CLASSE + 1];
     const std::size_t lunghezza = Piega(classe, piegata);
-    const std::uint64_t impronta = Impronta(piegata);
+    const std::uint64_t impronta = ImprontaClasse(piegata);
     if (ContaNellaTavola(elenco, piegata, lunghezza, impronta, linea)) return 1;
     if (elenco->quanteLette == elenco->capienza) {
         const std::size_t capienza = elenco->capienza ? elenco->capienza * 2 : 1024;
@@ -84,10 +75,11 @@ int RegistraClasse(ElencoClassi* elenco, const char* classe, long long linea) {
 }
 
 int ContaClassi(ElencoClassi* elenco) {
-    elenco->voci = static_cast<VoceClasse*>(Alloca(elenco->nellaTavola + elenco->quanteLette, sizeof(VoceClasse)));
+    elenco->voci =
+        static_cast<VoceClasse*>(Alloca(elenco->tavola.occupati + elenco->quanteLette, sizeof(VoceClasse)));
     if (!elenco->voci) return 0;
-    for (const PostoTavolaClassi& posto : elenco->tavola)
-        if (posto.impronta) elenco->voci[elenco->usati++] = posto.voce;
+    for (std::size_t i = 0; i < elenco->tavola.capacita; ++i)
+        if (elenco->posti[i].impronta) elenco->voci[elenco->usati++] = *static_cast<VoceClasse*>(elenco->posti[i].valore);
     // The classes beyond the table are none of those in it: at most one
     // distinct class a player, and equal prints of different classes stand
     // together once sorted, to be told apart here.

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "torneo/tavola_classi.h"
 #include "torneo/torneo.h"
 
 struct ClasseLetta {
@@ -27,14 +28,12 @@ struct VoceClasse {
 constexpr std::size_t POSTI_CLASSI = 2048;  // a power of two
 constexpr std::size_t CLASSI_IN_TAVOLA = POSTI_CLASSI / 2;
 
-struct PostoTavolaClassi {
-    std::uint64_t impronta;  // 0: empty
-    VoceClasse voce;
-};
-
 struct ElencoClassi {
-    PostoTavolaClassi tavola[POSTI_CLASSI];
-    std::size_t nellaTavola;
+    // The small table over its own slots, set up by the first class; its
+    // values point into `nellaTavola`.
+    TavolaClassi tavola;
+    PostoClasse posti[POSTI_CLASSI];
+    VoceClasse nellaTavola[CLASSI_IN_TAVOLA];
     ClasseLetta* lette;  // the players of classes beyond the table
     std::size_t quanteLette, capienza;
     VoceClasse* voci;  // the distinct classes, once counted

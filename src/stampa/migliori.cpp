@@ -2,14 +2,14 @@
 
 #include "piattaforma/anticipa.h"
 #include "piattaforma/memoria.h"
-#include "stampa/indice_classi.h"
+#include "torneo/tavola_classi.h"
 
 namespace {
 constexpr std::int32_t ANTICIPO = ANTICIPO_RECORD;
 
 // The first player of each class whose standard position is above `esclusi`,
 // counted in `quanti`; 0 when the index of the classes cannot grow.
-int ScegliPrimi(const RichiestaTabella* richiesta, IndiceClassi* classiViste, Giocatore** scelti,
+int ScegliPrimi(const RichiestaTabella* richiesta, TavolaClassi* classiViste, Giocatore** scelti,
                 std::int32_t* quanti) {
     *quanti = 0;
     for (std::int32_t i = 0; i < datiTorneo.contaGiocatori; ++i) {
@@ -34,10 +34,10 @@ int ScegliMiglioriPerClasse(const RichiestaTabella* richiesta, MiglioriPerClasse
     std::size_t n = static_cast<std::size_t>(datiTorneo.contaGiocatori);
     migliori->quanti = 0;
     migliori->giocatori = static_cast<Giocatore**>(Alloca(n, sizeof(Giocatore*)));
-    IndiceClassi classiViste{};
-    int scelti = migliori->giocatori && CreaIndiceClassi(&classiViste) &&
+    TavolaClassi classiViste{};
+    int scelti = migliori->giocatori && CreaTavolaClassi(&classiViste) &&
                  ScegliPrimi(richiesta, &classiViste, migliori->giocatori, &migliori->quanti);
-    LiberaIndiceClassi(&classiViste);
+    LiberaTavolaClassi(&classiViste);
     if (!scelti) LiberaMiglioriPerClasse(migliori);
     return scelti;
 }

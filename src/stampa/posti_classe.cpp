@@ -2,7 +2,7 @@
 
 #include "ordinamento/spareggi.h"
 #include "piattaforma/memoria.h"
-#include "stampa/indice_classi.h"
+#include "torneo/tavola_classi.h"
 
 namespace {
 struct PostiClasse {
@@ -18,7 +18,7 @@ struct ContoClasse {
     std::int32_t ultimoMerito;
 };
 
-ContoClasse* ContoDi(IndiceClassi* indice, ContoClasse* liberi, std::int32_t* usati,
+ContoClasse* ContoDi(TavolaClassi* indice, ContoClasse* liberi, std::int32_t* usati,
                      const char* classe) {
     void** valore = ValoreDiClasse(indice, classe);
     if (!valore) return nullptr;
@@ -27,7 +27,7 @@ ContoClasse* ContoDi(IndiceClassi* indice, ContoClasse* liberi, std::int32_t* us
 }
 
 int Conta(Giocatore* const* standard, std::int32_t quanti, int pariMerito, std::int32_t* posti,
-          ContoClasse* conti, IndiceClassi* indice) {
+          ContoClasse* conti, TavolaClassi* indice) {
     std::int32_t usati = 0;
     for (std::int32_t i = 0; i < quanti; ++i) {
         const Giocatore* giocatore = standard[i];
@@ -51,10 +51,10 @@ int CalcolaPostiClasse(Giocatore* const* standard, std::int32_t quanti, int pari
     auto* posti = static_cast<std::int32_t*>(Alloca(n, sizeof(std::int32_t)));
     // No more classes than players.
     auto* conti = static_cast<ContoClasse*>(Alloca(n, sizeof(ContoClasse)));
-    IndiceClassi indice{};
-    int riuscito = posti && conti && CreaIndiceClassi(&indice) &&
+    TavolaClassi indice{};
+    int riuscito = posti && conti && CreaTavolaClassi(&indice) &&
                    Conta(standard, quanti, pariMerito, posti, conti, &indice);
-    LiberaIndiceClassi(&indice);
+    LiberaTavolaClassi(&indice);
     Libera(conti);
     if (!riuscito) {
         Libera(posti);

@@ -6,7 +6,7 @@
 #include "piattaforma/memoria.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/tabella.h"
-#include "stampa/indice_classi.h"
+#include "torneo/tavola_classi.h"
 #include "torneo/torneo.h"
 
 namespace {
@@ -35,8 +35,8 @@ constexpr int ANTICIPO = ANTICIPO_RECORD;
 // Null, with nothing left allocated, when the heap is exhausted.
 StatClasse* AccumulaClassi(int* riuscito) {
     StatClasse* primo = nullptr;
-    IndiceClassi indice{};
-    *riuscito = CreaIndiceClassi(&indice);
+    TavolaClassi indice{};
+    *riuscito = CreaTavolaClassi(&indice);
     if (!*riuscito) return nullptr;
     // The players a few places down the list, whose slots are asked for ahead.
     const Giocatore* avanti = datiTorneo.giocatori;
@@ -65,7 +65,7 @@ StatClasse* AccumulaClassi(int* riuscito) {
         }
         AggiungiGiocatore(stat, g);
     }
-    LiberaIndiceClassi(&indice);
+    LiberaTavolaClassi(&indice);
     if (*riuscito) return primo;
     LiberaStatClassi(primo);
     return nullptr;
