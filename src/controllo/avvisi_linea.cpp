@@ -13,7 +13,8 @@
 #endif
 
 namespace {
-enum FormaCampo { CAMPO_PAROLA, CAMPO_INTERO, CAMPO_REALE };
+// What a word of a line must look like.
+enum FormaCampo { FORMA_TESTO, FORMA_INTERO, FORMA_REALE };
 
 struct Campo {
     FormaCampo forma;
@@ -23,19 +24,19 @@ struct Campo {
 
 // The fields in the reader's order, named as its messages name them.
 const Campo CAMPI_SQUADRA[] = {
-    {CAMPO_PAROLA, LUNG_TESTO, "Squadra"},  {CAMPO_PAROLA, LUNG_TESTO, "Provenienza"},
-    {CAMPO_INTERO, 0, "Avanzamento"},       {CAMPO_PAROLA, LUNG_TESTO, "Master"},
-    {CAMPO_PAROLA, LUNG_TESTO, "Aiutomaster"},
+    {FORMA_TESTO, LUNG_TESTO, "Squadra"},  {FORMA_TESTO, LUNG_TESTO, "Provenienza"},
+    {FORMA_INTERO, 0, "Avanzamento"},       {FORMA_TESTO, LUNG_TESTO, "Master"},
+    {FORMA_TESTO, LUNG_TESTO, "Aiutomaster"},
 };
 const Campo CAMPI_GIOCATORE[] = {
-    {CAMPO_PAROLA, LUNG_TESTO, "Cognome"},      {CAMPO_PAROLA, LUNG_TESTO, "Nome"},
-    {CAMPO_REALE, 0, "Interpretazione"},        {CAMPO_REALE, 0, "Qualita'"},
-    {CAMPO_REALE, 0, "Comportamento"},          {CAMPO_PAROLA, LUNG_CLASSE, "Classe"},
-    {CAMPO_INTERO, 0, "Avanzamento personale"},
+    {FORMA_TESTO, LUNG_TESTO, "Cognome"},      {FORMA_TESTO, LUNG_TESTO, "Nome"},
+    {FORMA_REALE, 0, "Interpretazione"},        {FORMA_REALE, 0, "Qualita'"},
+    {FORMA_REALE, 0, "Comportamento"},          {FORMA_TESTO, LUNG_CLASSE, "Classe"},
+    {FORMA_INTERO, 0, "Avanzamento personale"},
 };
 constexpr int CAMPI_SQUADRA_N = 5;
 constexpr int CAMPI_GIOCATORE_N = 7;
-constexpr int CAMPO_CLASSE = 5;
+constexpr int POSIZIONE_CLASSE = 5;  // of the class among a player's words
 constexpr std::size_t CITAZIONE_MASSIMA = 40;
 
 struct Esame {
@@ -86,7 +87,7 @@ void AvvisoVirgola(Esame* e, const Campo& campo, const char* inizio, const char*
     AggiungiBlocco(&t, inizio, static_cast<std::size_t>(virgola - inizio));
     AggiungiTesto(&t, " e prende '");
     AggiungiBlocco(&t, virgola, static_cast<std::size_t>(fine - virgola));
-    if (campo.forma == CAMPO_INTERO) {
+    if (campo.forma == FORMA_INTERO) {
         AggiungiTesto(&t, "' come campo seguente; l'avanzamento e' un numero intero, senza decimali");
     } else {
         AggiungiTesto(&t, "' come campo seguente; i decimali si scrivono con il punto (");
@@ -278,12 +279,12 @@ void CercaCaratteri(Esame* e, int squadra) {
 // One field: 1 when it was read, as the reader reads it.
 int EsaminaCampo(Esame* e, const Campo& campo, const char** cursore, int ultimo) {
     const char* inizio = SaltaSpazi(*cursore);
-    if (campo.forma == CAMPO_PAROLA) {
+    if (campo.forma == FORMA_TESTO) {
         char parola[LUNG_TESTO + 1];
         if (!ScandisciParola(cursore, parola, campo.capienza)) return 0;
         const char* resto = *cursore;
         // A comma before it has been told: the class is its rest.
-        if (&campo == &CAMPI_GIOCATORE[CAMPO_CLASSE] && !e->specifici && ESeparatore(*resto) &&
+        if (&campo == &CAMPI_GIOCATORE[POSIZIONE_CLASSE] && !e->specifici && ESeparatore(*resto) &&
             UnNumero(inizio, resto))
             AvvisoClasseNumero(e, inizio, resto);
         if (!ESeparatore(*resto)) {
@@ -293,7 +294,7 @@ int EsaminaCampo(Esame* e, const Campo& campo, const char** cursore, int ultimo)
         }
         return 1;
     }
-    if (campo.forma == CAMPO_INTERO) {
+    if (campo.forma == FORMA_INTERO) {
         std::int32_t valore;
         if (!ScandisciIntero(cursore, &valore)) return 0;
         const char* dopo = *cursore;
@@ -331,10 +332,10 @@ int SenzaSospettiPianoPiano(const LineaLetta& linea, int squadra) {
         ++parole;
         // The team's advancement is its third word, a player's own its seventh.
         if (punto && (squadra || parole == CAMPI_GIOCATORE_N)) return 0;
-        if (!squadra && parole == CAMPO_CLASSE + 1 && ForseNumero(*inizio)) return 0;
+        if (!squadra && parole == POSIZIONE_CLASSE + 1 && ForseNumero(*inizio)) return 0;
         // A word past the fields is told below, whatever its length.
         const Campo& campo = campi[parole <= tutti ? parole - 1 : 0];
-        if (parole <= tutti && campo.forma == CAMPO_PAROLA && p - inizio > campo.capienza) return 0;
+        if (parole <= tutti && campo.forma == FORMA_TESTO && p - inizio > campo.capienza) return 0;
     }
     return parole == linea.campi;
 }
@@ -427,13 +428,13 @@ int SenzaSospettiRapido(const LineaLetta& linea, int squadra, int* strani) {
     if (!squadra && b.punti && campi->quanti > avanzamento &&
         HaPunto(testo + campi->inizio[avanzamento], campi->lunghezza[avanzamento]))
         return 0;
-    if (!squadra && campi->quanti > CAMPO_CLASSE && ForseNumero(testo[campi->inizio[CAMPO_CLASSE]])) return 0;
+    if (!squadra && campi->quanti > POSIZIONE_CLASSE && ForseNumero(testo[campi->inizio[POSIZIONE_CLASSE]])) return 0;
     if (campi->quanti != linea.campi) return 0;
     // Each word within its own field's room: a team's name of 30 letters is
     // no longer than it may be.
     const Campo* campo = squadra ? CAMPI_SQUADRA : CAMPI_GIOCATORE;
     for (int i = 0; i < campi->quanti; ++i)
-        if (campo[i].forma == CAMPO_PAROLA && campi->lunghezza[i] > campo[i].capienza) return 0;
+        if (campo[i].forma == FORMA_TESTO && campi->lunghezza[i] > campo[i].capienza) return 0;
     return 1;
 }
 

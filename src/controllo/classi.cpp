@@ -59,45 +59,39 @@ struct Semplice {
 int RegistraClasse(ElencoClassi* elenco, const char* classe, long long linea) {
     char piegata[LUNG_CLASSE + 1];
     const std::size_t lunghezza = Piega(classe, piegata);
-    const std::uint64_t impronta = ImprontaClasse(piegata);
+    const std::uint64_t impronta = ImprontaMaiuscole(piegata);
     if (ContaNellaTavola(elenco, piegata, lunghezza, impronta, linea)) return 1;
-    if (elenco->quanteLette == elenco->capienza) {
-        const std::size_t capienza = elenco->capienza ? elenco->capienza * 2 : 1024;
-        ClasseLetta* lette = static_cast<ClasseLetta*>(Alloca(capienza, sizeof(ClasseLetta)));
-        if (!lette) return 0;
-        if (elenco->lette) std::memcpy(lette, elenco->lette, elenco->quanteLette * sizeof(ClasseLetta));
-        Libera(elenco->lette);
-        elenco->lette = lette;
-        elenco->capienza = capienza;
-    }
-    elenco->lette[elenco->quanteLette++] = ClasseLetta{impronta, linea, classe};
+    ClasseLetta* letta = NuovoElemento(&elenco->lette, 1024);
+    if (!letta) return 0;
+    *letta = ClasseLetta{impronta, linea, classe};
     return 1;
 }
 
 int ContaClassi(ElencoClassi* elenco) {
     elenco->voci =
-        static_cast<VoceClasse*>(Alloca(elenco->tavola.occupati + elenco->quanteLette, sizeof(VoceClasse)));
+        static_cast<VoceClasse*>(Alloca(elenco->tavola.occupati + elenco->lette.quanti, sizeof(VoceClasse)));
     if (!elenco->voci) return 0;
     for (std::size_t i = 0; i < elenco->tavola.capacita; ++i)
         if (elenco->posti[i].impronta) elenco->voci[elenco->usati++] = *static_cast<VoceClasse*>(elenco->posti[i].valore);
     // The classes beyond the table are none of those in it: at most one
     // distinct class a player, and equal prints of different classes stand
     // together once sorted, to be told apart here.
-    std::sort(elenco->lette, elenco->lette + elenco->quanteLette, Prima());
-    for (std::size_t inizio = 0; inizio < elenco->quanteLette;) {
+    ClasseLetta* lette = elenco->lette.elementi;
+    const std::size_t quanteLette = elenco->lette.quanti;
+    std::sort(lette, lette + quanteLette, Prima());
+    for (std::size_t inizio = 0; inizio < quanteLette;) {
         std::size_t fine = inizio + 1;
-        while (fine < elenco->quanteLette && elenco->lette[fine].impronta == elenco->lette[inizio].impronta)
-            ++fine;
+        while (fine < quanteLette && lette[fine].impronta == lette[inizio].impronta) ++fine;
         const std::size_t primaDelGruppo = elenco->usati;
         for (std::size_t i = inizio; i < fine; ++i) {
             char piegata[LUNG_CLASSE + 1];
-            Piega(elenco->lette[i].classe, piegata);
+            Piega(lette[i].classe, piegata);
             std::size_t k = primaDelGruppo;
             while (k < elenco->usati && std::strcmp(elenco->voci[k].classe, piegata) != 0) ++k;
             if (k == elenco->usati) {
                 VoceClasse& nuova = elenco->voci[elenco->usati++];
                 std::memcpy(nuova.classe, piegata, sizeof piegata);
-                nuova.linea = elenco->lette[i].linea;
+                nuova.linea = lette[i].linea;
             }
             ++elenco->voci[k].conta;
         }
@@ -107,11 +101,10 @@ int ContaClassi(ElencoClassi* elenco) {
 }
 
 void LiberaClassi(ElencoClassi* elenco) {
-    Libera(elenco->lette);
+    LiberaCrescente(&elenco->lette);
     Libera(elenco->voci);
-    elenco->lette = nullptr;
     elenco->voci = nullptr;
-    elenco->quanteLette = elenco->capienza = elenco->usati = 0;
+    elenco->usati = 0;
 }
 
 int DistanzaModifiche(const char* primo, const char* secondo, int massimo) {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "piattaforma/crescente.h"
 #include "torneo/tavola_classi.h"
 #include "torneo/torneo.h"
 
@@ -34,8 +35,7 @@ struct ElencoClassi {
     TavolaClassi tavola;
     PostoClasse posti[POSTI_CLASSI];
     VoceClasse nellaTavola[CLASSI_IN_TAVOLA];
-    ClasseLetta* lette;  // the players of classes beyond the table
-    std::size_t quanteLette, capienza;
+    Crescente<ClasseLetta> lette;  // the players of classes beyond the table
     VoceClasse* voci;  // the distinct classes, once counted
     std::size_t usati;
 };

@@ -1,11 +1,9 @@
 #include "controllo/nomi.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "piattaforma/caratteri.h"
 #include "ordinamento/cifre.h"
-#include "piattaforma/memoria.h"
 
 namespace {
 std::uint64_t Mescola(std::uint64_t h, unsigned char c) { return (h ^ c) * 0x100000001B3ull; }
@@ -93,41 +91,32 @@ unsigned char PiegaLettera(unsigned char c) {
 }
 
 int AggiungiNome(ElencoNomi* elenco, const VoceNome& nome) {
-    if (elenco->quante == elenco->capienza) {
-        const std::size_t capienza = elenco->capienza ? elenco->capienza * 2 : 1024;
-        VoceNome* voci = static_cast<VoceNome*>(Alloca(capienza, sizeof(VoceNome)));
-        if (!voci) return 0;
-        if (elenco->voci) std::memcpy(voci, elenco->voci, elenco->quante * sizeof(VoceNome));
-        Libera(elenco->voci);
-        elenco->voci = voci;
-        elenco->capienza = capienza;
-    }
-    VoceNome& voce = elenco->voci[elenco->quante++];
-    voce = nome;
-    voce.impronta = Impronta(nome);
+    VoceNome* voce = NuovoElemento(elenco, 1024);
+    if (!voce) return 0;
+    *voce = nome;
+    voce->impronta = Impronta(nome);
     return 1;
 }
 
 void CercaNomiDoppi(ElencoNomi* elenco, void (*avvisa)(void*, const VoceNome&, const VoceNome&),
                     void* contesto) {
-    if (elenco->quante == 0) return;
-    OrdinaNomi(elenco->voci, elenco->quante);
+    VoceNome* voci = elenco->elementi;
+    const std::size_t quante = elenco->quanti;
+    if (quante == 0) return;
+    OrdinaNomi(voci, quante);
     // Equal prints stand together, in line order; a run of them is short
     // unless the names are really equal.
-    for (std::size_t inizio = 0; inizio < elenco->quante;) {
+    for (std::size_t inizio = 0; inizio < quante;) {
         std::size_t fine = inizio + 1;
-        while (fine < elenco->quante && elenco->voci[fine].impronta == elenco->voci[inizio].impronta) ++fine;
+        while (fine < quante && voci[fine].impronta == voci[inizio].impronta) ++fine;
         for (std::size_t i = inizio + 1; i < fine; ++i)
             for (std::size_t j = inizio; j < i; ++j)
-                if (Uguali(elenco->voci[j], elenco->voci[i])) {
-                    avvisa(contesto, elenco->voci[j], elenco->voci[i]);
+                if (Uguali(voci[j], voci[i])) {
+                    avvisa(contesto, voci[j], voci[i]);
                     break;
                 }
         inizio = fine;
     }
 }
 
-void LiberaNomi(ElencoNomi* elenco) {
-    Libera(elenco->voci);
-    *elenco = ElencoNomi{};
-}
+void LiberaNomi(ElencoNomi* elenco) { LiberaCrescente(elenco); }

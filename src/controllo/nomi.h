@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "piattaforma/crescente.h"
+
 struct VoceNome {
     std::uint64_t impronta;  // set by AggiungiNome
     long long linea;
@@ -20,10 +22,7 @@ struct VoceNome {
     int ingannevoli;
 };
 
-struct ElencoNomi {
-    VoceNome* voci;
-    std::size_t quante, capienza;
-};
+using ElencoNomi = Crescente<VoceNome>;
 
 // Keeps the name; its texts must live as long as the list. 0 when memory ran out.
 int AggiungiNome(ElencoNomi* elenco, const VoceNome& nome);

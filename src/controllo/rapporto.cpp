@@ -8,19 +8,8 @@
 #include "piattaforma/uscita.h"
 
 namespace {
-// Grows a block to hold at least `serve` units of `unita` bytes.
-int Cresci(void** blocco, std::size_t* capienza, std::size_t serve, std::size_t unita) {
-    if (serve <= *capienza) return 1;
-    std::size_t nuova = *capienza ? *capienza : 64;
-    while (nuova < serve) nuova *= 2;
-    void* altro = Alloca(nuova, unita);
-    if (!altro) return 0;
-    if (*blocco) std::memcpy(altro, *blocco, *capienza * unita);
-    Libera(*blocco);
-    *blocco = altro;
-    *capienza = nuova;
-    return 1;
-}
+// The first room of each of the report's arrays.
+constexpr std::size_t POSTI_INIZIALI = 64;
 
 // A function object, which the sort inlines, where a pointer to a function
 // would cost a call for every comparison.
@@ -43,32 +32,27 @@ int AggiungiAlRapporto(Rapporto* r, TipoDiagnosi tipo, long long posizione, int 
                        const char* testo, std::size_t lunghezza) {
     if (tipo == DIAGNOSI_ERRORE) ++r->errori;
     else ++r->avvisi;
-    if (r->quante >= RAPPORTO_MASSIMO) {
+    const std::size_t quante = r->voci.quanti, occupati = r->testi.quanti;
+    if (quante >= RAPPORTO_MASSIMO) {
         ++r->nonMostrati;
         return 1;
     }
-    void* voci = r->voci;
-    const int spazioVoci = Cresci(&voci, &r->capienza, r->quante + 1, sizeof(VoceRapporto));
-    r->voci = static_cast<VoceRapporto*>(voci);
-    void* testi = r->testi;
-    const int spazioTesti = spazioVoci && Cresci(&testi, &r->spazio, r->occupati + lunghezza, 1);
-    r->testi = static_cast<char*>(testi);
-    if (!spazioTesti) {
+    if (!FaiPosto(&r->voci, quante + 1, POSTI_INIZIALI) ||
+        !FaiPosto(&r->testi, occupati + lunghezza, POSTI_INIZIALI)) {
         r->esaurito = 1;
         return 0;
     }
-    std::memcpy(r->testi + r->occupati, testo, lunghezza);
-    r->voci[r->quante] = VoceRapporto{posizione, dopo, static_cast<long>(r->quante), tipo,
-                                      r->occupati, lunghezza, 0};
-    ++r->quante;
-    r->occupati += lunghezza;
+    std::memcpy(r->testi.elementi + occupati, testo, lunghezza);
+    r->voci.elementi[quante] = VoceRapporto{posizione, dopo, static_cast<long>(quante), tipo, occupati, lunghezza, 0};
+    ++r->voci.quanti;
+    r->testi.quanti += lunghezza;
     return 1;
 }
 
 int AggiungiSenzaLinea(Rapporto* r, long long posizione, const char* testo, std::size_t lunghezza) {
-    const std::size_t prima = r->quante;
+    const std::size_t prima = r->voci.quanti;
     if (!AggiungiAlRapporto(r, DIAGNOSI_AVVISO, posizione, 1, testo, lunghezza)) return 0;
-    if (r->quante > prima) r->voci[r->quante - 1].lineaDaMostrare = posizione;
+    if (r->voci.quanti > prima) r->voci.elementi[r->voci.quanti - 1].lineaDaMostrare = posizione;
     return 1;
 }
 
@@ -112,13 +96,15 @@ const char* LineaNumero(Rilettura* r, const char* nome, long long linea) {
 }  // namespace
 
 void StampaRapporto(Rapporto* r, const ConteggiControllo& conteggi, const char* nome) {
-    if (r->quante > 0) std::sort(r->voci, r->voci + r->quante, Prima());
+    VoceRapporto* voci = r->voci.elementi;
+    const std::size_t quante = r->voci.quanti;
+    if (quante > 0) std::sort(voci, voci + quante, Prima());
     static Rilettura rilettura;
     rilettura.aperto = 0;
     rilettura.numero = 0;
-    for (std::size_t i = 0; i < r->quante; ++i) {
-        const VoceRapporto& voce = r->voci[i];
-        ScriviBlocco(USCITA, r->testi + voce.inizio, voce.lunghezza);
+    for (std::size_t i = 0; i < quante; ++i) {
+        const VoceRapporto& voce = voci[i];
+        ScriviBlocco(USCITA, r->testi.elementi + voce.inizio, voce.lunghezza);
         if (!voce.lineaDaMostrare) continue;
         Scrivi(USCITA, "\n");
         Scrivi(USCITA, LineaNumero(&rilettura, nome, voce.lineaDaMostrare));
@@ -144,7 +130,7 @@ void StampaRapporto(Rapporto* r, const ConteggiControllo& conteggi, const char* 
 }
 
 void LiberaRapporto(Rapporto* r) {
-    Libera(r->voci);
-    Libera(r->testi);
+    LiberaCrescente(&r->voci);
+    LiberaCrescente(&r->testi);
     *r = Rapporto{};
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "piattaforma/crescente.h"
 #include "torneo/diagnosi.h"
 
 struct VoceRapporto {
@@ -19,10 +20,8 @@ struct VoceRapporto {
 };
 
 struct Rapporto {
-    VoceRapporto* voci;
-    std::size_t quante, capienza;
-    char* testi;
-    std::size_t occupati, spazio;
+    Crescente<VoceRapporto> voci;
+    Crescente<char> testi;  // the texts of every diagnosis, end to end
     long errori, avvisi;
     long nonMostrati;  // found past the report's limit: counted, not kept
     int esaurito;  // memory ran out: some diagnosis was lost

@@ -56,16 +56,16 @@ const char* ComponiNome(const Giocatore* giocatore, int cognomePrima, char* nome
 // What each column of a table takes from a row's record, worked out once a
 // table: a large one prints millions of cells, and each would otherwise ask
 // again which column it is in.
-enum GenereColonna {
-    COLONNA_FISSA,          // `testo`, the same on every row
-    COLONNA_NUMERO,         // the row number
-    COLONNA_NOME_COMPOSTO,  // a player's first name and surname, in the request's order
-    COLONNA_CLASSI,         // a team's players' classes
-    COLONNA_PARI_MERITO,    // the place shared on merit
-    COLONNA_POSTO_CLASSE,   // a player's place in its class
-    COLONNA_REALE,          // a double at `dove`, with `cifre` digits
-    COLONNA_INTERO,         // a 32-bit integer at `dove`
-    COLONNA_RIF_TESTO,      // a text whose address is at `dove`
+enum ContenutoColonna {
+    CONTENUTO_FISSA,          // `testo`, the same on every row
+    CONTENUTO_NUMERO,         // the row number
+    CONTENUTO_NOME_COMPOSTO,  // a player's first name and surname, in the request's order
+    CONTENUTO_CLASSI,         // a team's players' classes
+    CONTENUTO_PARI_MERITO,    // the place shared on merit
+    CONTENUTO_POSTO_CLASSE,   // a player's place in its class
+    CONTENUTO_REALE,          // a double at `dove`, with `cifre` digits
+    CONTENUTO_INTERO,         // a 32-bit integer at `dove`
+    CONTENUTO_RIF_TESTO,      // a text whose address is at `dove`
 };
 
 struct ColonnaPianificata {
@@ -85,33 +85,33 @@ struct PianoRiga {
 };
 
 ColonnaPianificata Fissa(const char* testo) {
-    return ColonnaPianificata{COLONNA_FISSA, 0, 0, 0, testo, std::strlen(testo)};
+    return ColonnaPianificata{CONTENUTO_FISSA, 0, 0, 0, testo, std::strlen(testo)};
 }
 
 ColonnaPianificata Pianifica(int codice, const RichiestaTabella* richiesta) {
     const int squadre = richiesta->tipo == TIPO_SQUADRE;
     if (Nascosta(codice, richiesta)) return Fissa("");
     if (codice == CAMPO_NOME && !squadre)
-        return ColonnaPianificata{COLONNA_NOME_COMPOSTO, 0, 0, 0, "", 0};
+        return ColonnaPianificata{CONTENUTO_NOME_COMPOSTO, 0, 0, 0, "", 0};
     if (codice == CAMPO_CLASSE && squadre)
-        return ColonnaPianificata{COLONNA_CLASSI, 0, 0, 0, "", 0};
+        return ColonnaPianificata{CONTENUTO_CLASSI, 0, 0, 0, "", 0};
     if (codice == CAMPO_POSIZIONE && richiesta->pariMerito)
-        return ColonnaPianificata{COLONNA_PARI_MERITO, 0, 0, 0, "", 0};
+        return ColonnaPianificata{CONTENUTO_PARI_MERITO, 0, 0, 0, "", 0};
     if (codice == CAMPO_POSTO_CLASSE && !squadre)
-        return ColonnaPianificata{COLONNA_POSTO_CLASSE, 0, 0, 0, "", 0};
+        return ColonnaPianificata{CONTENUTO_POSTO_CLASSE, 0, 0, 0, "", 0};
     const DefinizioneCampo& campo = DefinizioneDi(codice);
     std::ptrdiff_t dove = squadre ? campo.inSquadra : campo.inGiocatore;
     if (dove == NEL_NESSUNO) {
-        if (codice == CAMPO_NUMERO) return ColonnaPianificata{COLONNA_NUMERO, 0, 0, 0, "", 0};
+        if (codice == CAMPO_NUMERO) return ColonnaPianificata{CONTENUTO_NUMERO, 0, 0, 0, "", 0};
         return Fissa(codice == CAMPO_ERRATO ? "????" : "");
     }
     int dallaSquadra = !squadre && campo.delGiocatoreInSquadra;
     switch (campo.valore) {
     case VALORE_REALE:
-        return ColonnaPianificata{COLONNA_REALE, campo.cifre, dallaSquadra, dove, "", 0};
-    case VALORE_INTERO: return ColonnaPianificata{COLONNA_INTERO, 0, dallaSquadra, dove, "", 0};
+        return ColonnaPianificata{CONTENUTO_REALE, campo.cifre, dallaSquadra, dove, "", 0};
+    case VALORE_INTERO: return ColonnaPianificata{CONTENUTO_INTERO, 0, dallaSquadra, dove, "", 0};
     case VALORE_RIF_TESTO:
-        return ColonnaPianificata{COLONNA_RIF_TESTO, 0, dallaSquadra, dove, "", 0};
+        return ColonnaPianificata{CONTENUTO_RIF_TESTO, 0, dallaSquadra, dove, "", 0};
     default: return Fissa("");
     }
 }
@@ -123,10 +123,10 @@ constexpr std::size_t LUNG_PASSO = 16;  // the name of a tie-break step
 
 std::size_t MassimoColonna(const ColonnaPianificata& colonna) {
     switch (colonna.genere) {
-    case COLONNA_FISSA: return colonna.lunghezza;
-    case COLONNA_NOME_COMPOSTO: return 2 * LUNG_TESTO + 1;
-    case COLONNA_CLASSI: return LUNG_CLASSI_SQUADRA + 1;  // and the terminator
-    case COLONNA_RIF_TESTO: return LUNG_TESTO;
+    case CONTENUTO_FISSA: return colonna.lunghezza;
+    case CONTENUTO_NOME_COMPOSTO: return 2 * LUNG_TESTO + 1;
+    case CONTENUTO_CLASSI: return LUNG_CLASSI_SQUADRA + 1;  // and the terminator
+    case CONTENUTO_RIF_TESTO: return LUNG_TESTO;
     default: return NUMERI_BUFFER;
     }
 }
@@ -140,7 +140,7 @@ void PianificaRiga(const RichiestaTabella* richiesta, const ElencoColonne* colon
     for (int c = 0; c < colonne->conteggio; ++c) {
         piano->colonne[c] = Pianifica(colonne->codici[c], richiesta);
         piano->massimo += 1 + MassimoColonna(piano->colonne[c]);
-        if (piano->colonne[c].genere == COLONNA_CLASSI) piano->conClassi = 1;
+        if (piano->colonne[c].genere == CONTENUTO_CLASSI) piano->conClassi = 1;
     }
 }
 
@@ -152,12 +152,12 @@ const char* ValoreNelRecord(const ColonnaPianificata& colonna, const void* recor
 
 Cella CellaDelRecord(const ColonnaPianificata& colonna, const void* record) {
     const char* valore = ValoreNelRecord(colonna, record);
-    if (colonna.genere == COLONNA_RIF_TESTO) {
+    if (colonna.genere == CONTENUTO_RIF_TESTO) {
         const char* testo;
         std::memcpy(&testo, valore, sizeof testo);
         return CellaTesto(testo);
     }
-    if (colonna.genere == COLONNA_REALE) {
+    if (colonna.genere == CONTENUTO_REALE) {
         double numero;
         std::memcpy(&numero, valore, sizeof numero);
         return CellaReale(numero, colonna.cifre);
@@ -172,17 +172,17 @@ Cella CellaPianificata(const ColonnaPianificata& colonna, const void* record,
     const auto* giocatore = static_cast<const Giocatore*>(record);
     const auto* squadra = static_cast<const Squadra*>(record);
     switch (colonna.genere) {
-    case COLONNA_FISSA: return CellaTesto(colonna.testo);
-    case COLONNA_NUMERO: return CellaIntero(numero);
-    case COLONNA_NOME_COMPOSTO:
+    case CONTENUTO_FISSA: return CellaTesto(colonna.testo);
+    case CONTENUTO_NUMERO: return CellaIntero(numero);
+    case CONTENUTO_NOME_COMPOSTO:
         return CellaTesto(ComponiNome(giocatore, richiesta->cognomePrima, testi->nome));
-    case COLONNA_CLASSI:
+    case CONTENUTO_CLASSI:
         ElencoClassiSquadra(squadra, testi->classi);
         return CellaTesto(testi->classi);
-    case COLONNA_PARI_MERITO:
+    case CONTENUTO_PARI_MERITO:
         if (richiesta->tipo == TIPO_SQUADRE) return CellaIntero(PosizionePariMeritoSquadra(squadra));
         return CellaIntero(PosizionePariMeritoGiocatore(giocatore));
-    case COLONNA_POSTO_CLASSE: return CellaIntero(PostoInClasse(giocatore));
+    case CONTENUTO_POSTO_CLASSE: return CellaIntero(PostoInClasse(giocatore));
     default: return CellaDelRecord(colonna, record);
     }
 }
@@ -247,12 +247,12 @@ char* CopiaNome(char* destinazione, const Giocatore* giocatore, int cognomePrima
 
 char* CopiaDelRecord(char* destinazione, const ColonnaPianificata& colonna, const void* record) {
     const char* valore = ValoreNelRecord(colonna, record);
-    if (colonna.genere == COLONNA_RIF_TESTO) {
+    if (colonna.genere == CONTENUTO_RIF_TESTO) {
         const char* testo;
         std::memcpy(&testo, valore, sizeof testo);
         return CopiaTesto(destinazione, testo, LUNG_TESTO);
     }
-    if (colonna.genere == COLONNA_REALE) {
+    if (colonna.genere == CONTENUTO_REALE) {
         double numero;
         std::memcpy(&numero, valore, sizeof numero);
         return ScriviRealeInRiga(destinazione, numero, colonna.cifre);
@@ -268,20 +268,20 @@ char* CopiaPianificata(char* destinazione, const ColonnaPianificata& colonna, co
     const auto* giocatore = static_cast<const Giocatore*>(record);
     const auto* squadra = static_cast<const Squadra*>(record);
     switch (colonna.genere) {
-    case COLONNA_FISSA:
+    case CONTENUTO_FISSA:
         std::memcpy(destinazione, colonna.testo, colonna.lunghezza);
         return destinazione + colonna.lunghezza;
-    case COLONNA_NUMERO: return destinazione + FormattaIntero(destinazione, numero);
-    case COLONNA_NOME_COMPOSTO: return CopiaNome(destinazione, giocatore, richiesta->cognomePrima);
-    case COLONNA_CLASSI:
+    case CONTENUTO_NUMERO: return destinazione + FormattaIntero(destinazione, numero);
+    case CONTENUTO_NOME_COMPOSTO: return CopiaNome(destinazione, giocatore, richiesta->cognomePrima);
+    case CONTENUTO_CLASSI:
         ElencoClassiSquadra(squadra, destinazione);
         return destinazione + std::strlen(destinazione);
-    case COLONNA_PARI_MERITO:
+    case CONTENUTO_PARI_MERITO:
         return destinazione + FormattaIntero(destinazione,
                                              richiesta->tipo == TIPO_SQUADRE
                                                  ? PosizionePariMeritoSquadra(squadra)
                                                  : PosizionePariMeritoGiocatore(giocatore));
-    case COLONNA_POSTO_CLASSE:
+    case CONTENUTO_POSTO_CLASSE:
         return destinazione + FormattaIntero(destinazione, PostoInClasse(giocatore));
     default: return CopiaDelRecord(destinazione, colonna, record);
     }

@@ -2,7 +2,6 @@
 
 #include "piattaforma/anticipa.h"
 #include "piattaforma/memoria.h"
-#include "torneo/testo.h"
 
 namespace {
 // Sixteen classes before a growing table first grows.
@@ -14,8 +13,15 @@ PostoClasse* Cerca(const TavolaClassi* tavola, std::uint64_t impronta, const cha
     for (std::size_t i = static_cast<std::size_t>(impronta) & maschera;; i = (i + 1) & maschera) {
         PostoClasse* posto = &tavola->posti[i];
         if (posto->impronta == 0) return posto;
-        if (posto->impronta == impronta && ConfrontaSenzaMaiuscole(posto->classe, classe) == 0) return posto;
+        if (posto->impronta == impronta && ClassiUguali(posto->classe, classe)) return posto;
     }
+}
+
+std::uint64_t Mescola(std::uint64_t h, unsigned char c) { return (h ^ c) * 0x100000001B3ull; }
+
+std::uint64_t Chiudi(std::uint64_t h) {
+    h ^= h >> 33;
+    return h ? h : 1;
 }
 
 // Twice the slots, every class moved to its place among them.
@@ -54,14 +60,19 @@ void LiberaTavolaClassi(TavolaClassi* tavola) {
 
 std::uint64_t ImprontaClasse(const char* classe) {
     std::uint64_t h = 0xCBF29CE484222325ull;
-    for (; *classe; ++classe) h = (h ^ static_cast<unsigned char>(Maiuscola(*classe))) * 0x100000001B3ull;
-    h ^= h >> 33;
-    return h ? h : 1;
+    for (; *classe; ++classe) h = Mescola(h, static_cast<unsigned char>(Maiuscola(*classe)));
+    return Chiudi(h);
 }
 
-PostoClasse* PostoDiClasse(TavolaClassi* tavola, std::uint64_t impronta, const char* classe) {
-    PostoClasse* posto = Cerca(tavola, impronta, classe);
-    if (posto->impronta) return posto;
+std::uint64_t ImprontaMaiuscole(const char* classe) {
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    for (; *classe; ++classe) h = Mescola(h, static_cast<unsigned char>(*classe));
+    return Chiudi(h);
+}
+
+PostoClasse* NuovoPostoClasse(TavolaClassi* tavola, PostoClasse* libero, std::uint64_t impronta,
+                              const char* classe) {
+    PostoClasse* posto = libero;
     if (2 * (tavola->occupati + 1) > tavola->capacita) {
         if (tavola->fissa || !Raddoppia(tavola)) return nullptr;
         posto = Cerca(tavola, impronta, classe);
