@@ -42,6 +42,30 @@ __m128i ControlliDi16(__m128i v) {
     const __m128i canc = _mm_cmpeq_epi8(v, _mm_set1_epi8(127));
     return _mm_or_si128(_mm_andnot_si128(ammessi, finoA31), canc);
 }
+
+// Whether any of 64 bytes may be one ByteDiControllo counts: a control byte
+// other than the line feed, or DEL. A text's lines mostly hold none.
+int ForseControlliIn64(const unsigned char* p) {
+    __m128i sospetti = _mm_setzero_si128();
+    for (int k = 0; k < 64; k += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        const __m128i finoA31 = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(31)), v);
+        const __m128i altri = _mm_andnot_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), finoA31);
+        sospetti = _mm_or_si128(sospetti, _mm_or_si128(altri, _mm_cmpeq_epi8(v, _mm_set1_epi8(127))));
+    }
+    return _mm_movemask_epi8(sospetti) != 0;
+}
+
+std::size_t ContaIn64(const unsigned char* p) {
+    __m128i conteggi = _mm_setzero_si128();
+    for (int k = 0; k < 64; k += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        conteggi = _mm_sub_epi8(conteggi, ControlliDi16(v));
+    }
+    const __m128i somme = _mm_sad_epu8(conteggi, _mm_setzero_si128());
+    return static_cast<std::size_t>(_mm_cvtsi128_si32(somme)) +
+           static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(somme, 8)));
+}
 #endif
 }  // namespace
 
@@ -51,22 +75,14 @@ std::size_t ContaByteDiControlloUnoAllaVolta(const unsigned char* inizio, std::s
     return controlli;
 }
 
-// Every good file pays for this look at its first block: sixteen bytes at a
-// time, each lane counting up to 255 before the lanes are added up.
+// Every good file pays for this look at its first block: 64 bytes at a time
+// a quick look for any control byte but the line feed, and only where there
+// is one are they counted.
 std::size_t ContaByteDiControllo(const unsigned char* inizio, std::size_t quanti) {
     std::size_t controlli = 0, i = 0;
 #if defined(__SSE2__)
-    while (quanti - i >= 16) {
-        const std::size_t giri = (quanti - i) / 16 < 255 ? (quanti - i) / 16 : 255;
-        __m128i conteggi = _mm_setzero_si128();
-        for (std::size_t g = 0; g < giri; ++g, i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(inizio + i));
-            conteggi = _mm_sub_epi8(conteggi, ControlliDi16(v));
-        }
-        const __m128i somme = _mm_sad_epu8(conteggi, _mm_setzero_si128());
-        controlli += static_cast<std::size_t>(_mm_cvtsi128_si32(somme)) +
-                     static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(somme, 8)));
-    }
+    for (; quanti - i >= 64; i += 64)
+        if (ForseControlliIn64(inizio + i)) controlli += ContaIn64(inizio + i);
 #endif
     return controlli + ContaByteDiControlloUnoAllaVolta(inizio + i, quanti - i);
 }
