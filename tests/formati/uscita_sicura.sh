@@ -175,8 +175,11 @@ for segnale in TERM INT HUP QUIT USR1 USR2 ALRM KILL; do
   set +e; wait $pid 2>/dev/null; stato=$?; set -e
   [ $stato -eq $((128 + $(kill -l $segnale))) ] || fallisci "SIG$segnale: stato $stato"
   [ ! -e segnali/s.xlsx ] || fallisci "SIG$segnale: il foglio e' comparso"
-  nessun_resto "SIG$segnale" segnali
-  rm -f segnali/s.xlsx
+  # The program's own files: the library names each of its temporary files
+  # for an instant before it unlinks it, and a signal may land there.
+  resti=$(ls -A segnali | grep -v '^tmp' || true)
+  [ -z "$resti" ] || fallisci "SIG$segnale: rimasto $resti"
+  rm -f segnali/tmp* segnali/s.xlsx
 done
 stato_di sh -c "ulimit -f 64; exec '$tabulon' --formato=xlsx --uscita=segnali/f.xlsx grande.txt ${nove[*]}"
 [ $stato -eq 20 ] || fallisci "limite di grandezza: stato $stato"
