@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "file_di_prova.h"
 #include "torneo/blocchi.h"
 #include "torneo/torneo.h"
 
@@ -44,7 +45,7 @@ struct Letto {
 };
 
 Letto Leggi(const std::string& contenuto, int fermaAlPrimo = 0) {
-    const std::string percorso = testing::TempDir() + "lettore_test.txt";
+    const std::string percorso = FileDiProva("lettore_test.txt");
     std::FILE* f = std::fopen(percorso.c_str(), "wb");
     std::fwrite(contenuto.data(), 1, contenuto.size(), f);
     std::fclose(f);
@@ -152,7 +153,7 @@ std::string Parola(char lettera, std::size_t lunghezza) { return std::string(lun
 
 // Reads `contenuto` through every fault, leaving the records for the test.
 bool LeggiInMemoria(const std::string& contenuto) {
-    const std::string percorso = testing::TempDir() + "lettore_testi.txt";
+    const std::string percorso = FileDiProva("lettore_testi.txt");
     std::FILE* f = std::fopen(percorso.c_str(), "wb");
     std::fwrite(contenuto.data(), 1, contenuto.size(), f);
     std::fclose(f);
@@ -340,7 +341,7 @@ struct LettoTutto {
 
 LettoTutto LeggiTutto(const std::string& contenuto, int rapida) {
     ImpostaLetturaRapida(rapida);
-    const std::string percorso = testing::TempDir() + "lettore_rapida.txt";
+    const std::string percorso = FileDiProva("lettore_rapida.txt");
     std::FILE* f = std::fopen(percorso.c_str(), "wb");
     std::fwrite(contenuto.data(), 1, contenuto.size(), f);
     std::fclose(f);

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "file_di_prova.h"
 #include "piattaforma/file_testo.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST(Utf16, WholeCharactersAndUnpairedHalves) {
 }
 
 std::string LeggiTutto(const std::string& contenuto) {
-    const std::string percorso = testing::TempDir() + "utf16_test.txt";
+    const std::string percorso = FileDiProva("utf16_test.txt");
     std::FILE* f = std::fopen(percorso.c_str(), "wb");
     std::fwrite(contenuto.data(), 1, contenuto.size(), f);
     std::fclose(f);
