@@ -286,9 +286,11 @@ int EseguiTabulon(int argc, char** argv) {
     }
     if (opzioni.controlla && opzioni.uscita) {
         // The report is for the eyes: it goes to standard output all the same.
-        Scrivi(ERRORI, "** ATTENZIONE ** --controlla scrive il rapporto sull'uscita: il file '");
-        Scrivi(ERRORI, opzioni.uscita);
-        Scrivi(ERRORI, "' non viene scritto.\n");
+        Messaggio m = NuovoMessaggio(MESSAGGIO_AVVISO, ORIGINE_OPZIONI);
+        AggiungiPezzo(&m, "** ATTENZIONE ** --controlla scrive il rapporto sull'uscita: il file '");
+        AggiungiPezzo(&m, opzioni.uscita);
+        AggiungiPezzo(&m, "' non viene scritto.\n");
+        Riferisci(m);
     }
     if (opzioni.controlla) return Concludi(StatoDelControllo(argv[primo], EseguiControlloContando));
     if (!ScritturaPossibile(destinazione, argv[primo])) return Concludi(STATO_ERRORE);

@@ -273,17 +273,15 @@ int OpzioniCompatibili() {
         return 0;
     }
     if (opzioni.proiezione && opzioni.formato != FORMATO_HTML) {
-        Scrivi(ERRORI, "Errore: la proiezione e' una pagina: aggiungere --formato=html.\n");
+        ErroreOpzioni("Errore: la proiezione e' una pagina: aggiungere --formato=html.\n");
         return 0;
     }
     if (opzioni.sorveglia && (senzaTabelle || !opzioni.uscita)) {
-        Scrivi(ERRORI, senzaTabelle ? "Errore: --sorveglia riscrive le tabelle: non si usa con "
-                                    : "Errore: --sorveglia riscrive un file: indicare il file con "
-                                      "--uscita=FILE.\n");
-        if (senzaTabelle) {
-            Scrivi(ERRORI, senzaTabelle);
-            Scrivi(ERRORI, ".\n");
-        }
+        if (senzaTabelle)
+            ErroreSuArgomento("Errore: --sorveglia riscrive le tabelle: non si usa con ", senzaTabelle,
+                              ".\n");
+        else
+            ErroreOpzioni("Errore: --sorveglia riscrive un file: indicare il file con --uscita=FILE.\n");
         return 0;
     }
     if (opzioni.attestati && opzioni.formato != FORMATO_HTML) {

@@ -1,5 +1,6 @@
 #include "driver/sorveglia.h"
 
+#include "piattaforma/messaggi.h"
 #include "piattaforma/sorveglianza.h"
 #include "piattaforma/uscita.h"
 
@@ -9,10 +10,12 @@ constexpr int INTERVALLO = 1000;  // milliseconds between two looks at the file
 void Annuncia(const char* prima, const char* nome, const char* dopo) {
     char ora[16];
     OraLocale(ora, sizeof ora);
-    Scrivi(ERRORI, ora);
-    Scrivi(ERRORI, prima);
-    Scrivi(ERRORI, nome);
-    Scrivi(ERRORI, dopo);
+    Messaggio m = NuovoMessaggio(MESSAGGIO_AVVISO, ORIGINE_RISULTATI);
+    AggiungiPezzo(&m, ora);
+    AggiungiPezzo(&m, prima);
+    AggiungiPezzo(&m, nome);
+    AggiungiPezzo(&m, dopo);
+    Riferisci(m);
 }
 
 void Esegui(const char* uscita, int (*esegui)(void*), void* contesto) {

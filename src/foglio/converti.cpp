@@ -8,6 +8,7 @@
 
 #include "foglio/modello.h"
 #include "piattaforma/file_uscita.h"
+#include "piattaforma/messaggi.h"
 #include "piattaforma/numeri.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/utf8.h"
@@ -81,9 +82,11 @@ void LineaGiocatore(void* contesto, const Giocatore* g) {
 }
 
 void Errore(const char* prima, const char* testo, const char* dopo) {
-    Scrivi(ERRORI, prima);
-    Scrivi(ERRORI, testo);
-    Scrivi(ERRORI, dopo);
+    Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_USCITA);
+    AggiungiPezzo(&m, prima);
+    AggiungiPezzo(&m, testo);
+    AggiungiPezzo(&m, dopo);
+    Riferisci(m);
 }
 }  // namespace
 
@@ -92,7 +95,7 @@ int ScriviRisultatiTesto(const char* nome) {
     try {
         PerOgniRecord(LineaSquadra, LineaGiocatore, &c);
     } catch (...) {
-        Scrivi(ERRORI, "Errore: mancanza di memoria!\n");
+        RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_MEMORIA, "Errore: mancanza di memoria!\n");
         return 0;
     }
     if (c.cognomeConAsterisco) {

@@ -3,6 +3,7 @@
 // foglio/colonne.h, the reader's own.
 #include "foglio/modello.h"
 
+#include "piattaforma/messaggi.h"
 #include "piattaforma/uscita.h"
 
 #ifdef TABULON_XLSX
@@ -170,9 +171,11 @@ int Componi(Modello* m) {
 }
 
 void ErroreModello(const char* nome) {
-    Scrivi(ERRORI, "Errore nella scrittura del modello '");
-    Scrivi(ERRORI, nome);
-    Scrivi(ERRORI, "'.\n");
+    Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_USCITA);
+    AggiungiPezzo(&m, "Errore nella scrittura del modello '");
+    AggiungiPezzo(&m, nome);
+    AggiungiPezzo(&m, "'.\n");
+    Riferisci(m);
 }
 }  // namespace
 
@@ -207,7 +210,8 @@ int ScriviModello(const char* nome) {
 #else
 
 int ScriviModello(const char*) {
-    Scrivi(ERRORI, "Errore: questa versione del programma non scrive fogli di calcolo (xlsx).\n");
+    RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_USCITA,
+                   "Errore: questa versione del programma non scrive fogli di calcolo (xlsx).\n");
     return 0;
 }
 
