@@ -110,25 +110,25 @@ struct OrdiniDellaTabella {
     int perAltro;
 };
 
-void NotaOrdine(const PassoRichiesta& passo, OrdiniDellaTabella* ordini) {
-    if (passo.genere != PASSO_ORDINAMENTO) return;
-    if (passo.chiave == CAMPO_TOTALE)
+void NotaOrdine(const IstruzioneTabella& istruzione, OrdiniDellaTabella* ordini) {
+    if (istruzione.genere != ISTRUZIONE_ORDINAMENTO) return;
+    if (istruzione.chiave == CAMPO_TOTALE)
         ordini->perTotale = 1;
-    else if (passo.chiave != CAMPO_CLASSE)
+    else if (istruzione.chiave != CAMPO_CLASSE)
         ordini->perAltro = 1;
 }
 
-// The request's text read whole, then each of its steps carried out.
+// The request's text read whole, then each of its instructions carried out.
 void LeggiEdEsegui(const char* specifica, RichiestaTabella* richiesta, int silenzioso,
                    const char* argomento) {
     LetturaRichiesta lettura;
     IniziaLetturaRichiesta(&lettura, specifica, richiesta, silenzioso);
     if (richiesta->tipo == TIPO_SQUADRE) ClassificaSquadre();
-    PassoRichiesta passo;
+    IstruzioneTabella istruzione;
     OrdiniDellaTabella ordini{0, 0};
-    while (ProssimoPasso(&lettura, &passo)) {
-        NotaOrdine(passo, &ordini);
-        EseguiPasso(passo, richiesta, argomento);
+    while (ProssimaIstruzione(&lettura, &istruzione)) {
+        NotaOrdine(istruzione, &ordini);
+        EseguiIstruzione(istruzione, richiesta, argomento);
     }
     richiesta->colonnaVariazione = PrecedenteFotografato() && ordini.perTotale && !ordini.perAltro;
 }

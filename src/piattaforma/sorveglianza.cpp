@@ -20,7 +20,7 @@ volatile std::sig_atomic_t fermata = 0;
 
 extern "C" void ChiediFermata(int) { fermata = 1; }
 
-constexpr int PASSO_ATTESA = 100;  // milliseconds between looks at the request
+constexpr int INTERVALLO_ATTESA = 100;  // milliseconds between looks at the request
 
 void Dorme(int millisecondi) {
 #ifdef _WIN32
@@ -76,8 +76,8 @@ void PreparaFermata() {
 int FermataChiesta() { return fermata != 0; }
 
 void Attendi(int millisecondi) {
-    for (; millisecondi > 0 && !fermata; millisecondi -= PASSO_ATTESA)
-        Dorme(millisecondi < PASSO_ATTESA ? millisecondi : PASSO_ATTESA);
+    for (; millisecondi > 0 && !fermata; millisecondi -= INTERVALLO_ATTESA)
+        Dorme(millisecondi < INTERVALLO_ATTESA ? millisecondi : INTERVALLO_ATTESA);
 }
 
 void OraLocale(char* testo, std::size_t capacita) {

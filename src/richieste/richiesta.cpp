@@ -7,51 +7,51 @@
 #include "torneo/testo.h"
 
 namespace {
-PassoRichiesta Passo(int genere) {
-    PassoRichiesta passo{};
-    passo.genere = genere;
-    passo.testo = "";
-    passo.dopo = "";
-    return passo;
+IstruzioneTabella Istruzione(int genere) {
+    IstruzioneTabella istruzione{};
+    istruzione.genere = genere;
+    istruzione.testo = "";
+    istruzione.dopo = "";
+    return istruzione;
 }
 
-void Accoda(LetturaRichiesta& lettura, const PassoRichiesta& passo) {
-    lettura.pronti[lettura.quantiPronti++] = passo;
+void Accoda(LetturaRichiesta& lettura, const IstruzioneTabella& istruzione) {
+    lettura.pronti[lettura.quantiPronti++] = istruzione;
 }
 
 void Descrivi(LetturaRichiesta& lettura, const char* testo) {
     if (lettura.silenzioso) return;
-    PassoRichiesta passo = Passo(PASSO_DESCRIZIONE);
-    passo.testo = testo;
-    Accoda(lettura, passo);
+    IstruzioneTabella istruzione = Istruzione(ISTRUZIONE_DESCRIZIONE);
+    istruzione.testo = testo;
+    Accoda(lettura, istruzione);
 }
 
 // `prima` and `dopo` are the program's own short texts.
 void DescriviConNumero(LetturaRichiesta& lettura, const char* prima, long long numero,
                        const char* dopo) {
     if (lettura.silenzioso) return;
-    PassoRichiesta passo = Passo(PASSO_DESCRIZIONE);
-    passo.testo = prima;
-    passo.conNumero = 1;
-    passo.numero = numero;
-    passo.dopo = dopo;
-    Accoda(lettura, passo);
+    IstruzioneTabella istruzione = Istruzione(ISTRUZIONE_DESCRIZIONE);
+    istruzione.testo = prima;
+    istruzione.conNumero = 1;
+    istruzione.numero = numero;
+    istruzione.dopo = dopo;
+    Accoda(lettura, istruzione);
 }
 
 void Avvisa(LetturaRichiesta& lettura, int avviso, char lettera) {
-    PassoRichiesta passo = Passo(PASSO_AVVISO);
-    passo.avviso = avviso;
-    passo.lettera = lettera;
-    Accoda(lettura, passo);
+    IstruzioneTabella istruzione = Istruzione(ISTRUZIONE_AVVISO);
+    istruzione.avviso = avviso;
+    istruzione.lettera = lettera;
+    Accoda(lettura, istruzione);
 }
 
 // The title of a custom table, after an empty line.
 void Intitola(LetturaRichiesta& lettura, const char* titolo) {
     if (lettura.silenzioso) return;
-    Accoda(lettura, Passo(PASSO_RIGA_VUOTA));
-    PassoRichiesta passo = Passo(PASSO_TITOLO);
-    passo.testo = titolo;
-    Accoda(lettura, passo);
+    Accoda(lettura, Istruzione(ISTRUZIONE_RIGA_VUOTA));
+    IstruzioneTabella istruzione = Istruzione(ISTRUZIONE_TITOLO);
+    istruzione.testo = titolo;
+    Accoda(lettura, istruzione);
 }
 
 void LeggiTipo(LetturaRichiesta& lettura) {
@@ -68,7 +68,7 @@ void LeggiTipo(LetturaRichiesta& lettura) {
     case '%':
         richiesta->tipo = TIPO_STATISTICHE;
         Intitola(lettura, "STATISTICHE");
-        if (!lettura.silenzioso) Accoda(lettura, Passo(PASSO_RIGA_VUOTA));
+        if (!lettura.silenzioso) Accoda(lettura, Istruzione(ISTRUZIONE_RIGA_VUOTA));
         break;
     default:
         richiesta->tipo = TIPO_GIOCATORI;
@@ -100,10 +100,10 @@ void LeggiLetteraOrdinamento(LetturaRichiesta& lettura, const DefinizioneCampo& 
         Avvisa(lettura, AVVISO_INDICE_INUTILE, campo.lettera);
         return;
     }
-    PassoRichiesta passo = Passo(PASSO_ORDINAMENTO);
-    passo.chiave = campo.codice;
-    passo.lettera = campo.lettera;
-    Accoda(lettura, passo);
+    IstruzioneTabella istruzione = Istruzione(ISTRUZIONE_ORDINAMENTO);
+    istruzione.chiave = campo.codice;
+    istruzione.lettera = campo.lettera;
+    Accoda(lettura, istruzione);
 }
 
 void LeggiLettera(LetturaRichiesta& lettura, char lettera) {
@@ -156,15 +156,16 @@ void IniziaLetturaRichiesta(LetturaRichiesta* lettura, const char* specifica,
     lettura->silenzioso = silenzioso;
     lettura->cursore = specifica;
     // The whole text is read once first, so that the request's type and
-    // options stand before its first step is carried out; the steps then come
-    // out of the text read again, which sets the same values.
+    // options stand before its first instruction is carried out; the
+    // instructions then come out of the text read again, which sets the same
+    // values.
     LetturaRichiesta tutta = *lettura;
-    PassoRichiesta passo;
-    while (ProssimoPasso(&tutta, &passo)) {
+    IstruzioneTabella istruzione;
+    while (ProssimaIstruzione(&tutta, &istruzione)) {
     }
 }
 
-int ProssimoPasso(LetturaRichiesta* lettura, PassoRichiesta* passo) {
+int ProssimaIstruzione(LetturaRichiesta* lettura, IstruzioneTabella* istruzione) {
     while (lettura->prossimoPronto == lettura->quantiPronti) {
         lettura->quantiPronti = 0;
         lettura->prossimoPronto = 0;
@@ -177,6 +178,6 @@ int ProssimoPasso(LetturaRichiesta* lettura, PassoRichiesta* passo) {
         char lettera = Maiuscola(*lettura->cursore++);
         LeggiLettera(*lettura, lettera);
     }
-    *passo = lettura->pronti[lettura->prossimoPronto++];
+    *istruzione = lettura->pronti[lettura->prossimoPronto++];
     return 1;
 }

@@ -25,14 +25,14 @@ struct RichiestaTabella {
 // The reading of a request's text: its type and options go into the
 // request at once, and what the table loop must then do, in order (the
 // title, a description line per letter, an ordering pass per sort letter,
-// the warnings), comes out one step at a time. Nothing is printed or sorted
+// the warnings), comes out one instruction at a time. Nothing is printed or sorted
 // here, and nothing taken from the heap: a request is read in memory.
-enum GenerePasso {
-    PASSO_RIGA_VUOTA,
-    PASSO_TITOLO,       // `testo`: the title of a custom table
-    PASSO_DESCRIZIONE,  // `testo`, then `numero` and `dopo` when `conNumero`
-    PASSO_ORDINAMENTO,  // an ordering pass by `chiave` (a field code)
-    PASSO_AVVISO,       // `avviso` about `lettera`
+enum GenereIstruzione {
+    ISTRUZIONE_RIGA_VUOTA,
+    ISTRUZIONE_TITOLO,       // `testo`: the title of a custom table
+    ISTRUZIONE_DESCRIZIONE,  // `testo`, then `numero` and `dopo` when `conNumero`
+    ISTRUZIONE_ORDINAMENTO,  // an ordering pass by `chiave` (a field code)
+    ISTRUZIONE_AVVISO,       // `avviso` about `lettera`
 };
 
 enum GenereAvviso {
@@ -41,8 +41,8 @@ enum GenereAvviso {
     AVVISO_INDICE_SCONOSCIUTO,       // a letter the language does not have
 };
 
-struct PassoRichiesta {
-    int genere;  // GenerePasso
+struct IstruzioneTabella {
+    int genere;  // GenereIstruzione
     const char* testo;
     int conNumero;
     long long numero;
@@ -52,21 +52,21 @@ struct PassoRichiesta {
     char lettera;
 };
 
-constexpr int MAX_PASSI_LETTERA = 3;
+constexpr int MAX_ISTRUZIONI_LETTERA = 3;
 
 struct LetturaRichiesta {
     RichiestaTabella* richiesta;
-    int silenzioso;  // no title or description steps (a predefined table's)
+    int silenzioso;  // no title or description instructions (a predefined table's)
     const char* cursore;
     int letto;  // the type is read
-    PassoRichiesta pronti[MAX_PASSI_LETTERA];
+    IstruzioneTabella pronti[MAX_ISTRUZIONI_LETTERA];
     int quantiPronti;
     int prossimoPronto;
 };
 
 // Reads the whole of `specifica` into `richiesta` (its type and options, which
-// it clears first) and readies the reading of its steps.
+// it clears first) and readies the reading of its instructions.
 void IniziaLetturaRichiesta(LetturaRichiesta* lettura, const char* specifica,
                             RichiestaTabella* richiesta, int silenzioso);
-// The next step into *passo; 0 when the text is over.
-int ProssimoPasso(LetturaRichiesta* lettura, PassoRichiesta* passo);
+// The next instruction into *istruzione; 0 when the text is over.
+int ProssimaIstruzione(LetturaRichiesta* lettura, IstruzioneTabella* istruzione);

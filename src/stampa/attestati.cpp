@@ -69,9 +69,10 @@ struct InOrdine {
 void OrdinaComeLaTabella(LetturaRichiesta* lettura, InOrdine* voci, std::int32_t n) {
     int spareggio = datiTorneo.spareggioOrdine;
     datiTorneo.spareggioOrdine = 0;  // the previous order is `prima`
-    PassoRichiesta passo;
-    while (ProssimoPasso(lettura, &passo)) {
-        ConfrontoGiocatori confronto = passo.genere == PASSO_ORDINAMENTO ? ConfrontoPerGiocatori(passo.chiave) : nullptr;
+    IstruzioneTabella istruzione;
+    while (ProssimaIstruzione(lettura, &istruzione)) {
+        ConfrontoGiocatori confronto =
+            istruzione.genere == ISTRUZIONE_ORDINAMENTO ? ConfrontoPerGiocatori(istruzione.chiave) : nullptr;
         if (!confronto) continue;
         std::sort(voci, voci + n, [confronto](const InOrdine& a, const InOrdine& b) {
             int esito = confronto(a.giocatore, b.giocatore);

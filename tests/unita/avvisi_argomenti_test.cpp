@@ -34,14 +34,14 @@ std::vector<Tenuto> Messaggi(Azione fai) {
     return tenuti;
 }
 
-// The warnings a custom request's text gives, as EseguiPasso reports them.
+// The warnings a custom request's text gives, as EseguiIstruzione reports them.
 void AvvisiDellaRichiesta(const char* argomento) {
     RichiestaTabella richiesta{};
     LetturaRichiesta lettura;
     IniziaLetturaRichiesta(&lettura, argomento + 1, &richiesta, 1);
-    PassoRichiesta passo;
-    while (ProssimoPasso(&lettura, &passo))
-        if (passo.genere == PASSO_AVVISO) EseguiPasso(passo, &richiesta, argomento);
+    IstruzioneTabella istruzione;
+    while (ProssimaIstruzione(&lettura, &istruzione))
+        if (istruzione.genere == ISTRUZIONE_AVVISO) EseguiIstruzione(istruzione, &richiesta, argomento);
 }
 
 TEST(AvvisiArgomenti, EachWarningQuotesTheArgumentAsTyped) {

@@ -8,33 +8,36 @@
 #include "ordinamento/campi.h"
 
 namespace {
-// The steps of a request as short texts, and the request they leave.
-std::vector<std::string> Passi(const char* specifica, RichiestaTabella* richiesta,
+// The instructions of a request as short texts, and the request they leave.
+std::vector<std::string> Istruzioni(const char* specifica, RichiestaTabella* richiesta,
                                int silenzioso = 0) {
     LetturaRichiesta lettura;
     IniziaLetturaRichiesta(&lettura, specifica, richiesta, silenzioso);
-    std::vector<std::string> passi;
-    PassoRichiesta passo;
-    while (ProssimoPasso(&lettura, &passo)) {
-        switch (passo.genere) {
-        case PASSO_RIGA_VUOTA: passi.push_back("vuota"); break;
-        case PASSO_TITOLO: passi.push_back(std::string("titolo ") + passo.testo); break;
-        case PASSO_DESCRIZIONE:
-            passi.push_back(passo.testo + (passo.conNumero ? std::to_string(passo.numero) : "") +
-                            passo.dopo);
+    std::vector<std::string> istruzioni;
+    IstruzioneTabella istruzione;
+    while (ProssimaIstruzione(&lettura, &istruzione)) {
+        switch (istruzione.genere) {
+        case ISTRUZIONE_RIGA_VUOTA: istruzioni.push_back("vuota"); break;
+        case ISTRUZIONE_TITOLO: istruzioni.push_back(std::string("titolo ") + istruzione.testo); break;
+        case ISTRUZIONE_DESCRIZIONE:
+            istruzioni.push_back(istruzione.testo +
+                                 (istruzione.conNumero ? std::to_string(istruzione.numero) : "") +
+                                 istruzione.dopo);
             break;
-        case PASSO_ORDINAMENTO: passi.push_back("ordina " + std::to_string(passo.chiave)); break;
-        case PASSO_AVVISO:
-            passi.push_back("avviso " + std::to_string(passo.avviso) + " " + passo.lettera);
+        case ISTRUZIONE_ORDINAMENTO:
+            istruzioni.push_back("ordina " + std::to_string(istruzione.chiave));
+            break;
+        case ISTRUZIONE_AVVISO:
+            istruzioni.push_back("avviso " + std::to_string(istruzione.avviso) + " " + istruzione.lettera);
             break;
         }
     }
-    return passi;
+    return istruzioni;
 }
 
 TEST(Richiesta, StepsComeInTheOrderOfTheLetters) {
     RichiestaTabella richiesta{};
-    EXPECT_EQ(Passi("GtX3=", &richiesta),
+    EXPECT_EQ(Istruzioni("GtX3=", &richiesta),
               (std::vector<std::string>{"vuota", "titolo CLASSIFICA GIOCATORI",
                                         "Ordinamento: punteggio totale",
                                         "ordina " + std::to_string(CAMPO_TOTALE),
@@ -47,13 +50,13 @@ TEST(Richiesta, StepsComeInTheOrderOfTheLetters) {
 
 TEST(Richiesta, WarningsStandWhereTheirLetterIs) {
     RichiestaTabella richiesta{};
-    EXPECT_EQ(Passi("%TK", &richiesta),
+    EXPECT_EQ(Istruzioni("%TK", &richiesta),
               (std::vector<std::string>{"vuota", "titolo STATISTICHE", "vuota",
                                         "Ordinamento: punteggio totale",
                                         "avviso " + std::to_string(AVVISO_INDICE_INUTILE) + " T",
                                         "avviso " + std::to_string(AVVISO_INDICE_SCONOSCIUTO) +
                                             " K"}));
-    EXPECT_EQ(Passi("SL", &richiesta),
+    EXPECT_EQ(Istruzioni("SL", &richiesta),
               (std::vector<std::string>{"vuota", "titolo CLASSIFICA SQUADRE",
                                         "avviso " +
                                             std::to_string(AVVISO_CLASSE_SOLO_GIOCATORI) + " L",
@@ -62,18 +65,18 @@ TEST(Richiesta, WarningsStandWhereTheirLetterIs) {
 
 TEST(Richiesta, APredefinedTableSortsAndWarnsButDescribesNothing) {
     RichiestaTabella richiesta{};
-    EXPECT_EQ(Passi("GAQIM3", &richiesta, 1),
+    EXPECT_EQ(Istruzioni("GAQIM3", &richiesta, 1),
               (std::vector<std::string>{"ordina " + std::to_string(CAMPO_NOME),
                                         "ordina " + std::to_string(CAMPO_QUALITA),
                                         "ordina " + std::to_string(CAMPO_INTERPRETAZIONE)}));
     EXPECT_EQ(richiesta.primiPerClasse, 1);
     EXPECT_EQ(richiesta.esclusi, 3);
     // A request's options never carry over to the next one.
-    Passi("G", &richiesta);
+    Istruzioni("G", &richiesta);
     EXPECT_EQ(richiesta.primiPerClasse, 0);
     EXPECT_EQ(richiesta.esclusi, 0);
 }
-// The request is read whole before its first step: its type and every option
+// The request is read whole before its first instruction: its type and every option
 // stand as soon as the reading is readied, whatever letter sets them.
 TEST(Richiesta, TheWholeRequestIsReadBeforeItsSteps) {
     RichiestaTabella richiesta{};
