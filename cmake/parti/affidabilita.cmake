@@ -116,6 +116,10 @@ if(TABULON_TESTS)
       ${PROJECT_SOURCE_DIR}/esempi/torneo.txt)
   set_tests_properties(affidabilita_uscita_persa PROPERTIES LABELS "affidabilita")
 
+  add_test(NAME affidabilita_controllo_infinito
+    COMMAND bash ${cartella}/controllo_infinito.sh $<TARGET_FILE:tabulon>)
+  set_tests_properties(affidabilita_controllo_infinito PROPERTIES LABELS "affidabilita")
+
   add_test(NAME affidabilita_ordine_flussi
     COMMAND sh ${cartella}/ordine_flussi.sh $<TARGET_FILE:tabulon>
       ${PROJECT_SOURCE_DIR}/esempi/torneo.txt)

@@ -61,7 +61,8 @@ int Ricevi(Diagnostica* d, const Diagnosi& diagnosi) {
     // Found while the reader is at the line after the last handled one, or
     // past the end of the file.
     Aggiungi(c, diagnosi.tipo, c->ultimaLinea + 1, 0, t);
-    return !c->rapporto.esaurito;
+    if (c->rapporto.errori >= ERRORI_MASSIMI) c->rapporto.fermatoAllaLinea = c->ultimaLinea + 1;
+    return !c->rapporto.esaurito && !c->rapporto.fermatoAllaLinea;
 }
 
 void AvvisoRigaLunga(Controllo* c) {

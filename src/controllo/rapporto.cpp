@@ -120,6 +120,15 @@ void StampaRapporto(Rapporto* r, const ConteggiControllo& conteggi, const char* 
         AggiungiTesto(&t, " sono solo contati: correggete questi e ricontrollate il file.\n");
         ScriviBlocco(USCITA, t.testo, t.lunghezza);
     }
+    if (r->fermatoAllaLinea > 0) {
+        TestoDiagnosi t{};
+        AggiungiTesto(&t, "Il controllo si e' fermato alla linea ");
+        AggiungiIntero(&t, r->fermatoAllaLinea);
+        AggiungiTesto(&t, ", dopo ");
+        AggiungiIntero(&t, ERRORI_MASSIMI);
+        AggiungiTesto(&t, " errori: il resto del file non e' stato letto.\n");
+        ScriviBlocco(USCITA, t.testo, t.lunghezza);
+    }
     if (r->esaurito) {
         Scrivi(USCITA, MANCANZA_MEMORIA);
         Scrivi(USCITA, "Il controllo e' incompleto: la memoria e' finita.\n");

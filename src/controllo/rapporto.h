@@ -25,12 +25,18 @@ struct Rapporto {
     long errori, avvisi;
     long nonMostrati;  // found past the report's limit: counted, not kept
     int esaurito;  // memory ran out: some diagnosis was lost
+    long long fermatoAllaLinea;  // the check stopped there, past ERRORI_MASSIMI faults; 0: it did not
 };
 
 // The diagnoses a report shows at most. Beyond them it only counts: a file
 // of garbage lines, or one line of a hundred megabytes read in pieces, would
 // otherwise hold its whole report in memory, and no one reads that far.
 constexpr std::size_t RAPPORTO_MASSIMO = 100000;
+// The faults after which the check stops reading: every record read stays in
+// memory to the end, and a stream that never ends (or a file of nothing but
+// faults) would otherwise take all of it, where a normal run stops at its
+// first fault.
+constexpr long ERRORI_MASSIMI = 10 * static_cast<long>(RAPPORTO_MASSIMO);
 
 // Keeps a diagnosis at a place of the report. 0 when memory ran out.
 int AggiungiAlRapporto(Rapporto* rapporto, TipoDiagnosi tipo, long long posizione, int dopo,
