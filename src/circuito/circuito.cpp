@@ -7,6 +7,7 @@
 #include "circuito/tabelle.h"
 #include "circuito/tappe.h"
 #include "piattaforma/mancanza_memoria.h"
+#include "piattaforma/messaggi.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/tabella.h"
 
@@ -17,9 +18,12 @@ int TabelleRichieste(int quante, char** argomenti, std::vector<int>* tabelle) {
     for (int i = 0; i < quante; ++i) {
         const int tabella = CercaTabellaCircuito(argomenti[i]);
         if (tabella < 0) {
-            Scrivi(ERRORI, "Errore: la tabella '");
-            Scrivi(ERRORI, argomenti[i]);
-            Scrivi(ERRORI, "' non e' del circuito: con --circuito le tabelle sono CIRCUITO e SQUADRECIRCUITO.\n");
+            Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_ARGOMENTI);
+            AggiungiPezzo(&m, "Errore: la tabella '");
+            AggiungiPezzo(&m, argomenti[i]);
+            AggiungiPezzo(&m, "' non e' del circuito: con --circuito le tabelle sono CIRCUITO e "
+                              "SQUADRECIRCUITO.\n");
+            Riferisci(m);
             return 0;
         }
         tabelle->push_back(tabella);
@@ -41,20 +45,22 @@ int UscitaLasciaLeTappe(const Stagione& stagione, const DestinazioneScrittura& d
 int LeggiCircuito(const char* nome, const DestinazioneScrittura& destinazione, Circuito* circuito) {
     std::string errore;
     if (!LeggiStagione(nome, &circuito->stagione, &errore)) {
-        Scrivi(ERRORI, errore.c_str());
+        RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_RISULTATI, errore.c_str());
         return 0;
     }
     if (!UscitaLasciaLeTappe(circuito->stagione, destinazione)) return 0;
     PreparaCircuito(circuito);
     for (int t = 0; t < static_cast<int>(circuito->stagione.tappe.size()); ++t)
         if (!LeggiTappa(circuito, t)) {
-            Scrivi(ERRORI, "\nEsecuzione interrotta.\n");
+            RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_RISULTATI, "\nEsecuzione interrotta.\n");
             return 0;
         }
     return 1;
 }
 
-void ScriviSuErrori(void*, const std::string& testo) { Scrivi(ERRORI, testo.c_str()); }
+void AvvisaSomiglianza(void*, const std::string& testo) {
+    RiferisciTesto(MESSAGGIO_AVVISO, ORIGINE_RISULTATI, testo.c_str());
+}
 }  // namespace
 
 int EseguiCircuito(const RichiestaCircuito& richiesta) {
@@ -68,7 +74,7 @@ int EseguiCircuito(const RichiestaCircuito& richiesta) {
         delete circuito;
         return 0;
     }
-    CercaSomiglianze(*circuito, ScriviSuErrori, nullptr);
+    CercaSomiglianze(*circuito, AvvisaSomiglianza, nullptr);
     if (!ApriScrittura(destinazione)) {
         delete circuito;
         return 0;

@@ -9,7 +9,9 @@
 #include "ordinamento/ordina.h"
 #include "ordinamento/spareggi.h"
 #include "piattaforma/file_testo.h"
+#include "piattaforma/mancanza_memoria.h"
 #include "piattaforma/memoria.h"
+#include "piattaforma/messaggi.h"
 #include "piattaforma/uscita.h"
 #include "torneo/diagnosi.h"
 #include "torneo/lettore.h"
@@ -29,16 +31,22 @@ struct SensoreTappa {
     std::vector<std::pair<const Squadra*, long long>> lineeSquadre;
 };
 
-void Intesta(SensoreTappa* s) {
+void Intesta(SensoreTappa* s, GravitaMessaggio gravita) {
     if (s->intestato) return;
     s->intestato = 1;
-    Scrivi(ERRORI, ("Tappa " + s->tappa->etichetta + ", file '" + s->tappa->file + "':\n").c_str());
+    Messaggio m = NuovoMessaggio(gravita, ORIGINE_RISULTATI);
+    AggiungiPezzo(&m, "Tappa ");
+    AggiungiPezzoBlocco(&m, s->tappa->etichetta.data(), s->tappa->etichetta.size());
+    AggiungiPezzo(&m, ", file '");
+    AggiungiPezzoBlocco(&m, s->tappa->file.data(), s->tappa->file.size());
+    AggiungiPezzo(&m, "':\n");
+    Riferisci(m);
 }
 
 int Ricevi(Diagnostica* d, const Diagnosi& diagnosi) {
     SensoreTappa* s = reinterpret_cast<SensoreTappa*>(d);
     if (s->silenzioso) return diagnosi.tipo != DIAGNOSI_ERRORE;
-    Intesta(s);
+    Intesta(s, diagnosi.tipo == DIAGNOSI_ERRORE ? MESSAGGIO_ERRORE : MESSAGGIO_AVVISO);
     if (diagnosi.tipo == DIAGNOSI_AVVISO) ++s->avvisi;
     return DiagnosticaEsecuzione()->Ricevi(DiagnosticaEsecuzione(), diagnosi);
 }
@@ -69,11 +77,18 @@ Centesimi Punti(const Stagione& st, const Tappa& t, std::int64_t n, std::int64_t
 
 Flusso flussoErrori = ERRORI;
 
+// An event's fault: a message of the run, or a line of the check's report.
+void ErroreTappa(const std::string& testo) {
+    if (flussoErrori == ERRORI)
+        RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_RISULTATI, testo.c_str());
+    else
+        Scrivi(flussoErrori, testo.c_str());
+}
+
 void ErroreDoppio(const Tappa& t, const Concorrente& c, long long linea, const char* chi) {
-    Scrivi(flussoErrori, ("Errore nel file '" + t.file + "' (tappa " + t.etichetta + "): " + chi +
-                    " delle linee " + std::to_string(c.ultimaLinea) + " e " + std::to_string(linea) +
-                    " hanno lo stesso nome per il circuito, e i loro punti non si distinguerebbero.\n")
-                       .c_str());
+    ErroreTappa("Errore nel file '" + t.file + "' (tappa " + t.etichetta + "): " + chi +
+                " delle linee " + std::to_string(c.ultimaLinea) + " e " + std::to_string(linea) +
+                " hanno lo stesso nome per il circuito, e i loro punti non si distinguerebbero.\n");
 }
 
 // A record's place on merit, and the last place of its block.
@@ -157,7 +172,7 @@ int Classifica(Circuito* c, int t, const SensoreTappa& s) {
     for (Squadra* q = datiTorneo.squadre; q; q = q->successivo) rifS.push_back(q);
     ClassificaStandard(rifG.data(), rifS.data());
     int fatto = CalcolaSpareggi(rifG.data(), rifS.data());
-    if (!fatto) Scrivi(ERRORI, MANCANZA_MEMORIA);
+    if (!fatto) SegnalaMancanzaMemoria();
     if (fatto) fatto = Registra(c, t, s, rifG.data(), rifS.data());
     LiberaSpareggi();
     LiberaSpazioOrdinamento();
@@ -179,9 +194,8 @@ int Leggi(Circuito* c, int t, int silenzioso) {
     const Tappa& tappa = c->stagione.tappe[static_cast<std::size_t>(t)];
     static FileTesto file;
     if (!ApriFileTesto(&file, tappa.percorso.c_str())) {
-        Scrivi(flussoErrori, ErroreLineaStagione(c->stagione.nomeFile, tappa.linea,
-                                           "il file '" + tappa.file + "' non si apre", tappa.testoLinea)
-                           .c_str());
+        ErroreTappa(ErroreLineaStagione(c->stagione.nomeFile, tappa.linea,
+                                        "il file '" + tappa.file + "' non si apre", tappa.testoLinea));
         return 0;
     }
     SensoreTappa s{{Ricevi, Esamina, 0}, &tappa, silenzioso, 0, 0, {}, {}};

@@ -1,6 +1,7 @@
 #include "driver/esecuzione.h"
 
 #include <cstring>
+#include <new>
 
 #include "circuito/circuito.h"
 #include "circuito/controllo.h"
@@ -237,8 +238,8 @@ int EseguiCorsa(void* contesto) {
 int CorsaRiuscita(void* contesto) { return EseguiCorsa(contesto) == STATO_SUCCESSO; }
 }  // namespace
 
-int EseguiTabulon(int argc, char** argv) {
-    AzzeraUscita();
+namespace {
+int EseguiRiparato(int argc, char** argv) {
     MessaggiSuErrori();
     AzzeraMancanzaMemoria();
     datiTorneo = DatiTorneo{};
@@ -303,4 +304,20 @@ int EseguiTabulon(int argc, char** argv) {
         return Concludi(STATO_SUCCESSO);
     }
     return Concludi(EseguiCorsa(&corsa));
+}
+}  // namespace
+
+int EseguiTabulon(int argc, char** argv) {
+    AzzeraUscita();
+    // The season and the comparison keep their records in the standard
+    // containers, which say an exhausted heap by an exception: the run ends
+    // as every other that runs out of memory, with no output file made.
+    try {
+        return EseguiRiparato(argc, argv);
+    } catch (const std::bad_alloc&) {
+        DimenticaPrecedente();
+        SegnalaMancanzaMemoria();
+        AbbandonaScrittura();
+        return Concludi(STATO_ERRORE);
+    }
 }

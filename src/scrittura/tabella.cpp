@@ -169,6 +169,12 @@ int ChiudiScrittura() {
     return 0;
 }
 
+void AbbandonaScrittura() {
+    if (!nomeFile) return;
+    scrittore->chiudi();
+    Scarta();
+}
+
 void LasciaFileUscita() {
     if (!nomeFile) return;
     scrittore->chiudi();  // the writer ends what it began, for nothing

@@ -95,3 +95,7 @@ int ChiudiScrittura();
 // Ends a run that made no table: an output file is not made, and an existing
 // one is left as it was; a message on standard error says so.
 void LasciaFileUscita();
+// Ends a run cut short (the heap ran out while a table was being made): the
+// writer ends what it began and the output file is not made; an existing one
+// is left as it was. No message: the caller gives its own.
+void AbbandonaScrittura();
