@@ -25,6 +25,7 @@ void ContaRisultati(const Concorrente& c, const Regole& r, int considerate, Calc
     });
     const std::size_t contano = r.migliori > 0 ? std::min(quante, static_cast<std::size_t>(r.migliori)) : quante;
     k->riga.contata.assign(static_cast<std::size_t>(considerate), 0);
+    k->contati.reserve(contano);
     Centesimi somma = 0;
     for (std::size_t i = 0; i < contano; ++i) {
         const Centesimi p = c.punti[static_cast<std::size_t>(giocate[i])];
@@ -88,7 +89,9 @@ std::vector<RigaCircuito> ClassificaCircuito(const std::vector<Concorrente>& ele
     std::vector<RigaCircuito> righe;
     righe.reserve(calcoli.size());
     for (std::size_t i = 0; i < calcoli.size(); ++i) {
-        RigaCircuito riga = calcoli[i].riga;
+        // Moved, not copied: the comparison below reads only the numbers of
+        // the row before, which a move leaves in place.
+        RigaCircuito riga = std::move(calcoli[i].riga);
         riga.passo = PASSO_PARI;
         riga.tappaPasso = 0;
         riga.posizione = calcoli[i].classificato ? static_cast<int>(i) + 1 : 0;
