@@ -1,6 +1,7 @@
 #include "circuito/piega.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "scrittura/utf8.h"
 
@@ -30,8 +31,8 @@ const char* Piano(std::uint32_t c, char* uno) {
     }
 }
 
-int Apostrofo(std::uint32_t c) { return c == '\'' || c == '`' || c == 0x2018 || c == 0x2019; }
-int Spazio(std::uint32_t c) { return c == ' ' || c == '\t' || c == '_' || c == 0xA0; }
+constexpr int Apostrofo(std::uint32_t c) { return c == '\'' || c == '`' || c == 0x2018 || c == 0x2019; }
+constexpr int Spazio(std::uint32_t c) { return c == ' ' || c == '\t' || c == '_' || c == 0xA0; }
 
 // The next code point of valid UTF-8 at *p, which it moves past.
 std::uint32_t CodicePunto(const unsigned char*& p) {
@@ -61,29 +62,50 @@ void Accoda(void* contesto, const char* pezzo, std::size_t lunghezza) {
     static_cast<std::string*>(contesto)->append(pezzo, lunghezza);
 }
 
+// What folding does to a byte below 0x80: kept (a capital made small), left
+// out (an apostrophe), or a space (runs of spaces, tabs and underscores become
+// one space between words).
+enum ClasseAscii : unsigned char { ASCII_TENUTO, ASCII_TOLTO, ASCII_SPAZIO };
+
+struct TabellaAscii {
+    unsigned char classe[128];
+};
+
+constexpr TabellaAscii FaiTabellaAscii() {
+    TabellaAscii t{};
+    for (int b = 0; b < 128; ++b)
+        t.classe[b] = Apostrofo(static_cast<std::uint32_t>(b)) ? ASCII_TOLTO
+                      : Spazio(static_cast<std::uint32_t>(b)) ? ASCII_SPAZIO
+                                                             : ASCII_TENUTO;
+    return t;
+}
+
+constexpr TabellaAscii CLASSI_ASCII = FaiTabellaAscii();
+
 // Most names are plain ASCII: they fold a byte at a time, with no
-// conversion. 0, having added nothing, when a byte from 0x80 up asks for
-// the whole folding.
+// conversion, one look into a table a byte. 0, having added nothing, when a
+// byte from 0x80 up asks for the whole folding.
 int AggiungiAscii(const char* testo, std::string* piegato) {
-    const char* fine = testo;
-    for (; *fine; ++fine)
-        if (static_cast<unsigned char>(*fine) >= 0x80) return 0;
     // The folded name is never longer than the name: written in place.
     const std::size_t inizio = piegato->size();
-    piegato->resize(inizio + static_cast<std::size_t>(fine - testo));
+    piegato->resize(inizio + std::strlen(testo));
     char* const primo = &(*piegato)[0] + inizio;
     char* scritto = primo;
     int spazio = 0;
-    for (const char* c = testo; c < fine; ++c) {
-        const unsigned char b = static_cast<unsigned char>(*c);
-        if (Apostrofo(b)) continue;
-        if (Spazio(b)) {
-            spazio = 1;
-            continue;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(testo); *c; ++c) {
+        const unsigned char b = *c;
+        if (b >= 0x80) {
+            piegato->resize(inizio);
+            return 0;
         }
-        if (spazio && scritto > primo) *scritto++ = ' ';
-        spazio = 0;
-        *scritto++ = static_cast<char>(b >= 'A' && b <= 'Z' ? b + 32 : b);
+        const unsigned char classe = CLASSI_ASCII.classe[b];
+        if (classe == ASCII_TENUTO) {
+            if (spazio && scritto > primo) *scritto++ = ' ';
+            spazio = 0;
+            *scritto++ = static_cast<char>(static_cast<unsigned>(b - 'A') < 26u ? b + 32 : b);
+        } else if (classe == ASCII_SPAZIO) {
+            spazio = 1;
+        }
     }
     piegato->resize(inizio + static_cast<std::size_t>(scritto - primo));
     return 1;
