@@ -33,12 +33,27 @@ if(TABULON_XLSX AND XLSXWRITER_FOUND)
     # ignores the failed writes of its temporary files and crashes when its
     # memory runs out.
     set(TABULON_XLSXWRITER_ARCHIVIO ${TABULON_XLSXWRITER_STATICA})
+    # The archive carries its own copy of minizip's writer, and the workbook
+    # reader links Debian's minizip: the same names from two copies, of which
+    # the linker would take one for both. The library's copy gets names of its
+    # own.
+    set(tabulon_zip_interno call_zopen64 call_zseek64 call_ztell64 fill_fopen64_filefunc
+      fill_fopen_filefunc fill_zlib_filefunc64_32_def_from_filefunc32 zipClose
+      zipCloseFileInZip zipCloseFileInZipRaw zipCloseFileInZipRaw64 zipOpen zipOpen2
+      zipOpen2_64 zipOpen3 zipOpen64 zipOpenNewFileInZip zipOpenNewFileInZip2
+      zipOpenNewFileInZip2_64 zipOpenNewFileInZip3 zipOpenNewFileInZip3_64
+      zipOpenNewFileInZip4 zipOpenNewFileInZip4_64 zipOpenNewFileInZip64
+      zipRemoveExtraInfoBlock zipWriteInFileInZip zip_copyright)
+    set(tabulon_nomi_zip)
+    foreach(nome ${tabulon_zip_interno})
+      list(APPEND tabulon_nomi_zip --redefine-sym ${nome}=TabulonXlsx_${nome})
+    endforeach()
     if(CMAKE_OBJCOPY)
       set(TABULON_XLSXWRITER_ARCHIVIO ${CMAKE_BINARY_DIR}/libxlsxwriter_controllata.a)
       add_custom_command(OUTPUT ${TABULON_XLSXWRITER_ARCHIVIO}
         COMMAND ${CMAKE_OBJCOPY} --redefine-sym rewind=TabulonRiavvolgiXlsx
           --redefine-sym malloc=TabulonMallocXlsx --redefine-sym calloc=TabulonCallocXlsx
-          --redefine-sym realloc=TabulonReallocXlsx
+          --redefine-sym realloc=TabulonReallocXlsx ${tabulon_nomi_zip}
           ${TABULON_XLSXWRITER_STATICA} ${TABULON_XLSXWRITER_ARCHIVIO}
         DEPENDS ${TABULON_XLSXWRITER_STATICA} VERBATIM)
       add_custom_target(xlsxwriter_controllata DEPENDS ${TABULON_XLSXWRITER_ARCHIVIO})

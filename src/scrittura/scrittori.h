@@ -42,6 +42,9 @@ extern const Scrittore* const SCRITTORE_XLSX;
 // The page's certificates (ScriviAttestato), the only writer that makes them.
 void ScriviAttestatoHtml(const Attestato& attestato);
 
+// Readies the stack for the workbook library, before the results are read.
+void PreparaPilaCartella();
+
 // The refusal of a workbook for a terminal.
 constexpr const char* XLSX_SU_TERMINALE =
     "Errore: il foglio di calcolo non si scrive sul terminale: indicare il file con "

@@ -71,6 +71,7 @@ const char* NomeDelTorneo(const DestinazioneScrittura& destinazione, char* spazi
 }
 
 int ScritturaPossibile(const DestinazioneScrittura& destinazione, const char* fileRisultati) {
+    if (destinazione.formato == FORMATO_XLSX) PreparaPilaCartella();
     if (!ScrittoreDel(destinazione.formato)) {
         Scrivi(ERRORI, MANCA_XLSX);
         return 0;

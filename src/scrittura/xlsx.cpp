@@ -673,4 +673,14 @@ const Scrittore SCRITTORE_XLSX_PRESENTE = {Apri, Inizia, Riga, Finisci, Chiudi, 
 
 const Scrittore* const SCRITTORE_XLSX = &SCRITTORE_XLSX_PRESENTE;
 
+// The library's zip writer keeps some 70 KB on the stack when the workbook is
+// closed, the moment memory is most likely to have run out, and a stack that
+// cannot grow then ends the run by a signal: it grows to that size before the
+// results are read, while there is room, and stays so.
+__attribute__((noinline)) void PreparaPilaCartella() {
+    constexpr std::size_t PILA_CHIUSURA = 160 * 1024;
+    volatile char pila[PILA_CHIUSURA];
+    for (std::size_t i = 0; i < sizeof pila; i += 1024) pila[i] = 0;
+}
+
 #endif

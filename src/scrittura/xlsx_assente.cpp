@@ -4,4 +4,5 @@
 
 #ifndef TABULON_XLSX
 const Scrittore* const SCRITTORE_XLSX = nullptr;
+void PreparaPilaCartella() {}
 #endif
