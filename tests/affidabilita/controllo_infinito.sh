@@ -6,9 +6,15 @@
 #   controllo_infinito.sh TABULON
 set -uo pipefail
 tabulon=$(realpath "$1")
-# (the limit of the address space only turns an endless growth into a fault
-# of this test instead of the machine's)
-rapporto=$(ulimit -v 4000000; yes '*A B 10' | "$tabulon" --controlla /dev/stdin | tail -n 2)
+# The limit of the address space only turns an endless growth into a fault of
+# this test instead of the machine's; AddressSanitizer needs an address space
+# without limit (gcc links its runtime as a shared library, clang into the
+# program).
+limite=4000000
+if grep -qa AddressSanitizer "$tabulon" || ldd "$tabulon" 2>/dev/null | grep -q libasan; then
+  limite=unlimited
+fi
+rapporto=$(ulimit -v $limite; yes '*A B 10' | "$tabulon" --controlla /dev/stdin | tail -n 2)
 stato=${PIPESTATUS[1]:-?}
 atteso="Il controllo si e' fermato alla linea 1000001, dopo 1000000 errori: il resto del file non e' stato letto.
 Controllo: 1000000 squadre, 0 giocatori, 0 classi; 1000000 errori, 999999 avvisi."
