@@ -100,22 +100,40 @@ void AggiungiDifferito(Controllo* c, long long linea, const TestoDiagnosi& t) {
     AggiungiSenzaLinea(&c->rapporto, linea, t.testo, t.lunghezza);
 }
 
+// What a player typed twice is told, after the warning's opening: `dove`
+// names the earlier line (or row), `nome` writes a name as its file shows it.
+void ComponiGiocatoreDoppio(TestoDiagnosi* t, const VoceNome& prima, const VoceNome& doppia,
+                            const char* dove, void (*nome)(TestoDiagnosi*, const char*)) {
+    AggiungiTesto(t, "il giocatore '");
+    nome(t, doppia.secondo);
+    AggiungiTesto(t, " ");
+    nome(t, doppia.primo);
+    AggiungiTesto(t, dove);
+    AggiungiIntero(t, prima.linea);
+    if (prima.gruppo == doppia.gruppo) {
+        AggiungiTesto(t, ", nella stessa squadra: forse e' scritto due volte");
+    } else {
+        AggiungiTesto(t, ", nella squadra '");
+        nome(t, static_cast<const Squadra*>(prima.gruppo)->nome);
+        AggiungiTesto(t, "': forse e' scritto in due squadre");
+    }
+}
+
+// What a class found once is told, after the warning's opening.
+void ComponiClasseSola(TestoDiagnosi* t, const VoceClasse& sola, const VoceClasse& probabile) {
+    AggiungiTesto(t, "la classe '");
+    AggiungiTesto(t, sola.classe);
+    AggiungiTesto(t, "' e' solo qui: forse e' '");
+    AggiungiTesto(t, probabile.classe);
+    AggiungiTesto(t, "', come per altri ");
+    AggiungiIntero(t, probabile.conta);
+    AggiungiTesto(t, " giocatori");
+}
+
 void AvvisoGiocatoreDoppio(void* contesto, const VoceNome& prima, const VoceNome& doppia) {
     TestoDiagnosi t{};
     IniziaAvviso(&t, doppia.linea);
-    AggiungiTesto(&t, "il giocatore '");
-    AggiungiNomeVisibile(&t, doppia.secondo);
-    AggiungiTesto(&t, " ");
-    AggiungiNomeVisibile(&t, doppia.primo);
-    AggiungiTesto(&t, "' e' gia' alla linea ");
-    AggiungiIntero(&t, prima.linea);
-    if (prima.gruppo == doppia.gruppo) {
-        AggiungiTesto(&t, ", nella stessa squadra: forse e' scritto due volte");
-    } else {
-        AggiungiTesto(&t, ", nella squadra '");
-        AggiungiNomeVisibile(&t, static_cast<const Squadra*>(prima.gruppo)->nome);
-        AggiungiTesto(&t, "': forse e' scritto in due squadre");
-    }
+    ComponiGiocatoreDoppio(&t, prima, doppia, "' e' gia' alla linea ", AggiungiNomeVisibile);
     AggiungiDifferito(static_cast<Controllo*>(contesto), doppia.linea, t);
 }
 
@@ -201,13 +219,7 @@ void AvvisoCtrlZ(Controllo* c, FileTesto* file) {
 void AvvisoClasse(void* contesto, const VoceClasse& sola, const VoceClasse& probabile) {
     TestoDiagnosi t{};
     IniziaAvviso(&t, sola.linea);
-    AggiungiTesto(&t, "la classe '");
-    AggiungiTesto(&t, sola.classe);
-    AggiungiTesto(&t, "' e' solo qui: forse e' '");
-    AggiungiTesto(&t, probabile.classe);
-    AggiungiTesto(&t, "', come per altri ");
-    AggiungiIntero(&t, probabile.conta);
-    AggiungiTesto(&t, " giocatori");
+    ComponiClasseSola(&t, sola, probabile);
     AggiungiDifferito(static_cast<Controllo*>(contesto), sola.linea, t);
 }
 
@@ -280,19 +292,8 @@ void AvvisoGiocatoreDoppioFoglio(void* contesto, const VoceNome& prima, const Vo
     Controllo* c = static_cast<Controllo*>(contesto);
     TestoDiagnosi t{};
     IniziaAvvisoFoglio(&t, c, doppia.linea, "Cognome");
-    AggiungiTesto(&t, "il giocatore '");
-    AggiungiTesto(&t, doppia.secondo);
-    AggiungiTesto(&t, " ");
-    AggiungiTesto(&t, doppia.primo);
-    AggiungiTesto(&t, "' e' gia' alla riga ");
-    AggiungiIntero(&t, prima.linea);
-    if (prima.gruppo == doppia.gruppo) {
-        AggiungiTesto(&t, ", nella stessa squadra: forse e' scritto due volte\n");
-    } else {
-        AggiungiTesto(&t, ", nella squadra '");
-        AggiungiTesto(&t, static_cast<const Squadra*>(prima.gruppo)->nome);
-        AggiungiTesto(&t, "': forse e' scritto in due squadre\n");
-    }
+    ComponiGiocatoreDoppio(&t, prima, doppia, "' e' gia' alla riga ", AggiungiTesto);
+    AggiungiTesto(&t, "\n");
     AggiungiAvvisoFoglio(c, doppia.linea, t);
 }
 
@@ -300,13 +301,8 @@ void AvvisoClasseFoglio(void* contesto, const VoceClasse& sola, const VoceClasse
     Controllo* c = static_cast<Controllo*>(contesto);
     TestoDiagnosi t{};
     IniziaAvvisoFoglio(&t, c, sola.linea, "Classe");
-    AggiungiTesto(&t, "la classe '");
-    AggiungiTesto(&t, sola.classe);
-    AggiungiTesto(&t, "' e' solo qui: forse e' '");
-    AggiungiTesto(&t, probabile.classe);
-    AggiungiTesto(&t, "', come per altri ");
-    AggiungiIntero(&t, probabile.conta);
-    AggiungiTesto(&t, " giocatori\n");
+    ComponiClasseSola(&t, sola, probabile);
+    AggiungiTesto(&t, "\n");
     AggiungiAvvisoFoglio(c, sola.linea, t);
 }
 
