@@ -107,11 +107,7 @@ int LeggiTorneo(const char* nome, Diagnostica* diagnostica) {
     return letto;
 }
 void ErroreScritturaRisultati(const char* prima, const char* argomento, const char* dopo) {
-    Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_ARGOMENTI);
-    AggiungiPezzo(&m, prima);
-    AggiungiPezzo(&m, argomento);
-    AggiungiPezzo(&m, dopo);
-    Riferisci(m);
+    RiferisciCitando(MESSAGGIO_ERRORE, ORIGINE_ARGOMENTI, prima, argomento, dopo);
 }
 
 // With an earlier file beside it, a results file's messages come under its

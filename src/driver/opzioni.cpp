@@ -72,11 +72,7 @@ const char* ValoreDi(const char* argomento) {
 }
 
 void ErroreSuArgomento(const char* prima, const char* argomento, const char* dopo) {
-    Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_OPZIONI);
-    AggiungiPezzo(&m, prima);
-    AggiungiPezzo(&m, argomento);
-    AggiungiPezzo(&m, dopo);
-    Riferisci(m);
+    RiferisciCitando(MESSAGGIO_ERRORE, ORIGINE_OPZIONI, prima, argomento, dopo);
 }
 
 void ErroreOpzioni(const char* testo) { RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_OPZIONI, testo); }

@@ -82,11 +82,7 @@ void LineaGiocatore(void* contesto, const Giocatore* g) {
 }
 
 void Errore(const char* prima, const char* testo, const char* dopo) {
-    Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_USCITA);
-    AggiungiPezzo(&m, prima);
-    AggiungiPezzo(&m, testo);
-    AggiungiPezzo(&m, dopo);
-    Riferisci(m);
+    RiferisciCitando(MESSAGGIO_ERRORE, ORIGINE_USCITA, prima, testo, dopo);
 }
 }  // namespace
 

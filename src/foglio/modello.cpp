@@ -171,11 +171,8 @@ int Componi(Modello* m) {
 }
 
 void ErroreModello(const char* nome) {
-    Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_USCITA);
-    AggiungiPezzo(&m, "Errore nella scrittura del modello '");
-    AggiungiPezzo(&m, nome);
-    AggiungiPezzo(&m, "'.\n");
-    Riferisci(m);
+    RiferisciCitando(MESSAGGIO_ERRORE, ORIGINE_USCITA, "Errore nella scrittura del modello '", nome,
+                     "'.\n");
 }
 }  // namespace
 

@@ -57,6 +57,15 @@ void Riferisci(const Messaggio& messaggio) {
     if (sink.ricevi) sink.ricevi(sink.contesto, messaggio);
 }
 
+void RiferisciCitando(GravitaMessaggio gravita, OrigineMessaggio origine, const char* prima,
+                      const char* citato, const char* dopo) {
+    Messaggio m = NuovoMessaggio(gravita, origine);
+    AggiungiPezzo(&m, prima);
+    AggiungiPezzo(&m, citato);
+    AggiungiPezzo(&m, dopo);
+    Riferisci(m);
+}
+
 void RiferisciTesto(GravitaMessaggio gravita, OrigineMessaggio origine, const char* testo) {
     Messaggio m = NuovoMessaggio(gravita, origine);
     AggiungiPezzo(&m, testo);

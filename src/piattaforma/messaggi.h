@@ -65,3 +65,7 @@ SinkMessaggi ImpostaSinkMessaggi(SinkMessaggi sink);
 void Riferisci(const Messaggio& messaggio);
 // A message of one piece.
 void RiferisciTesto(GravitaMessaggio gravita, OrigineMessaggio origine, const char* testo);
+// "<prima><citato><dopo>": the program's own words around what it quotes (a
+// name, an argument as typed).
+void RiferisciCitando(GravitaMessaggio gravita, OrigineMessaggio origine, const char* prima,
+                      const char* citato, const char* dopo);

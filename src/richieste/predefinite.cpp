@@ -23,11 +23,8 @@ const TabellaPredefinita TABELLE_PREDEFINITE[] = {
 const TabellaPredefinita* CercaPredefinita(const char* argomento) {
     for (const TabellaPredefinita* tabella = TABELLE_PREDEFINITE; tabella->nome; ++tabella)
         if (ConfrontaSenzaMaiuscole(argomento, tabella->nome) == 0) return tabella;
-    Messaggio m = NuovoMessaggio(MESSAGGIO_AVVISO, ORIGINE_ARGOMENTI);
-    AggiungiPezzo(&m, "** ATTENZIONE ** la tabella '");
-    AggiungiPezzo(&m, argomento);
-    AggiungiPezzo(&m, "' non esiste ed e' stata ignorata.\n");
-    Riferisci(m);
+    RiferisciCitando(MESSAGGIO_AVVISO, ORIGINE_ARGOMENTI, "** ATTENZIONE ** la tabella '", argomento,
+                     "' non esiste ed e' stata ignorata.\n");
     return nullptr;
 }
 

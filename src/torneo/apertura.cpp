@@ -4,10 +4,7 @@
 
 int ApriFileRisultati(FileTesto* file, const char* nome) {
     if (ApriFileTesto(file, nome)) return 1;
-    Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_RISULTATI);
-    AggiungiPezzo(&m, "Errore nell'apertura del file '");
-    AggiungiPezzo(&m, nome);
-    AggiungiPezzo(&m, "'.\n");
-    Riferisci(m);
+    RiferisciCitando(MESSAGGIO_ERRORE, ORIGINE_RISULTATI, "Errore nell'apertura del file '", nome,
+                     "'.\n");
     return 0;
 }
