@@ -79,7 +79,9 @@ struct Libro {
 
     // Formats: bold header, title, and one per number of decimals for
     // percentages and for numbers in exponent form; other numbers take the
-    // general format, which shows a value's own digits.
+    // general format, which shows a value's own digits. A value the workbook
+    // computes (an average of the charts' "altre" row) has digits no table
+    // shows: it takes a format of the table's decimals, made when first asked.
     lxw_format* grassetto = nullptr;
     lxw_format* intestazioneNumero = nullptr;  // over a column of numbers: to the right
     lxw_format* testoRientrato = nullptr;      // a text a little off the number before it
@@ -88,6 +90,7 @@ struct Libro {
     lxw_format* percentuali[MAX_CIFRE + 1];
     lxw_format* esponenziali[MAX_CIFRE + 1];
     lxw_format* traParentesi[MAX_CIFRE + 1];
+    lxw_format* decimali[MAX_CIFRE + 1];
 
     // What the sheet in hand holds, for its settings once it is complete.
     lxw_row_t rigaIntestazione = 0;
@@ -192,6 +195,7 @@ void CreaFormati() {
         codice[0] = '(';
         CodiceDecimali(codice + 1, cifre, ")");
         libro.traParentesi[cifre] = FormatoNumerico(codice);
+        libro.decimali[cifre] = nullptr;
     }
 }
 
@@ -205,6 +209,15 @@ int DecimaliDelTesto(const char* testo, int* esponente) {
     return cifre > MAX_CIFRE ? MAX_CIFRE : cifre;
 }
 
+lxw_format* FormatoDecimali(int cifre) {
+    if (!libro.decimali[cifre]) {
+        char codice[2 * MAX_CIFRE + 8];
+        CodiceDecimali(codice, cifre, "");
+        libro.decimali[cifre] = FormatoNumerico(codice);
+    }
+    return libro.decimali[cifre];
+}
+
 // The format that shows a number with `cifre` significant digits (0: whole)
 // as the tab-separated output shows it.
 lxw_format* FormatoDelValore(double valore, int cifre) {
@@ -215,7 +228,8 @@ lxw_format* FormatoDelValore(double valore, int cifre) {
         FormattaReale(testo, valore, cifre);
     int esponente = 0;
     int decimaliTesto = DecimaliDelTesto(testo, &esponente);
-    return esponente ? libro.esponenziali[decimaliTesto] : nullptr;
+    if (esponente) return libro.esponenziali[decimaliTesto];
+    return cifre == 0 ? nullptr : FormatoDecimali(decimaliTesto);
 }
 
 void Allarga(int colonna, double caratteri) {

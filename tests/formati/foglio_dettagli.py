@@ -14,7 +14,10 @@
   characters are cut to fit with their number.
 - The charts' data block under the statistics and the team table is headed
   "Classe" and "Squadra", ends with the "altre" row when the classes are
-  many, and every value axis starts from 0.
+  many, and every value axis starts from 0. The "altre" row's numbers, which
+  the workbook computes, show the digits the page shows on the same bar.
+- A custom table whose first column is the empty one keeps its header row:
+  the headers, bold, frozen under them, the filter and the print over them.
 - On a terminal, the plain tab-separated run prints its tables.
 Read with Debian's python3-openpyxl.
 """
@@ -23,6 +26,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
 import zipfile
 
 import openpyxl
@@ -104,6 +108,86 @@ def verifica_grafici(tabulon, trecento):
                 fallisci(f"{nome}: un asse dei valori non parte da 0")
 
 
+XLSX = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
+
+
+def formati_celle(archivio):
+    """The number format of each cell style, by its index."""
+    stili = ET.fromstring(archivio.read("xl/styles.xml"))
+    codici = {f.get("numFmtId"): f.get("formatCode") for f in stili.iter(XLSX + "numFmt")}
+    codici.setdefault("0", "General")
+    return [codici.get(xf.get("numFmtId"), "?" + str(xf.get("numFmtId")))
+            for xf in stili.find(XLSX + "cellXfs")]
+
+
+def come_mostrato(valore, formato):
+    """A number as a spreadsheet shows it in a format of fixed decimals or
+    the general one, with the Italian decimal comma."""
+    if re.fullmatch(r"0(\.0+)?", formato):
+        decimali = len(formato) - 2 if "." in formato else 0
+        testo = f"{valore:.{decimali}f}"
+    else:
+        testo = f"{valore:.15g}"
+    return testo.replace(".", ",")
+
+
+def righe_altre_del_foglio(archivio, foglio, formati):
+    """What the cells of a sheet's "altre" rows show (the library writes
+    every text inline)."""
+    righe = []
+    for riga in ET.fromstring(archivio.read(foglio)).iter(XLSX + "row"):
+        celle = list(riga)
+        if celle and celle[0].findtext(f"{XLSX}is/{XLSX}t") == "altre":
+            righe.append([come_mostrato(float(c.findtext(XLSX + "v")), formati[int(c.get("s", "0"))])
+                          for c in celle[1:]])
+    return righe
+
+
+def altre_della_pagina(pagina):
+    """The numbers on the "altre" bars of the page, chart by chart."""
+    testo = open(pagina, encoding="utf-8").read()
+    return [re.findall(r'<text[^>]*>([0-9][0-9,.]*)</text>', gruppo)
+            for gruppo in re.findall(r'<g class="categoria altre">(.*?)</g>', testo)]
+
+
+def verifica_altre(tabulon, trecento):
+    esito = esegui(tabulon, ["--formato=html", "--uscita=grafici.html", trecento, "STATISTICHE", "SQUADRE"])
+    if esito.returncode != 0:
+        fallisci(f"grafici html: stato {esito.returncode}")
+        return
+    # The page's charts: the players per class, the class averages, the teams;
+    # the workbook's block holds the first two in one row, then the teams'.
+    pagina = altre_della_pagina("grafici.html")
+    attese = [pagina[0] + pagina[1], pagina[2]] if len(pagina) == 3 else None
+    with zipfile.ZipFile("grafici.xlsx") as archivio:
+        formati = formati_celle(archivio)
+        trovate = [righe_altre_del_foglio(archivio, f"xl/worksheets/sheet{n}.xml", formati) for n in (1, 2)]
+    if attese is None or trovate != [[attese[0]], [attese[1]]]:
+        fallisci(f"la riga 'altre' del foglio mostra {trovate}, la pagina {pagina}")
+
+
+def verifica_intestazione_vuota(tabulon, torneo):
+    """A custom table whose first column is the empty one."""
+    esito = esegui(tabulon, ["--formato=xlsx", "--uscita=vuota.xlsx", torneo, "+_NAT", "-GT"])
+    if esito.returncode != 0:
+        fallisci(f"prima intestazione vuota: stato {esito.returncode}")
+        return
+    foglio = openpyxl.load_workbook("vuota.xlsx").worksheets[0]
+    righe = [r for r in foglio.iter_rows() if [c.value for c in r[1:4]] == ["Num", "Nome", "TOT"]]
+    if len(righe) != 1:
+        fallisci(f"prima intestazione vuota: nessuna riga Num, Nome, TOT")
+        return
+    riga = righe[0][0].row
+    if righe[0][0].value is not None or not all(c.font.b for c in righe[0][1:4]):
+        fallisci(f"prima intestazione vuota: {[(c.value, c.font.b) for c in righe[0]]}")
+    if foglio.freeze_panes != f"A{riga + 1}":
+        fallisci(f"prima intestazione vuota: bloccato a {foglio.freeze_panes}, intestazione alla riga {riga}")
+    if not (foglio.auto_filter.ref or "").startswith(f"A{riga}:D"):
+        fallisci(f"prima intestazione vuota: filtro {foglio.auto_filter.ref!r}, intestazione alla riga {riga}")
+    if foglio.print_title_rows != f"${riga}:${riga}":
+        fallisci(f"prima intestazione vuota: righe ripetute in stampa {foglio.print_title_rows!r}")
+
+
 def main():
     tabulon = os.path.realpath(sys.argv[1])
     with tempfile.TemporaryDirectory() as lavoro:
@@ -126,8 +210,11 @@ def main():
                 if nome not in open(f"t.{formato}", encoding="utf-8").read():
                     fallisci(f"{formato}: manca {nome!r}")
 
-        verifica_grafici(tabulon, os.path.join(os.path.dirname(os.path.realpath(__file__)),
-                                               "..", "grafici", "trecento_classi.txt"))
+        sorgenti = os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..")
+        trecento = os.path.join(sorgenti, "tests", "grafici", "trecento_classi.txt")
+        verifica_grafici(tabulon, trecento)
+        verifica_altre(tabulon, trecento)
+        verifica_intestazione_vuota(tabulon, os.path.join(sorgenti, "esempi", "torneo.txt"))
 
         # A terminal as standard output: the same tables, the terminal's
         # line ends aside.

@@ -10,6 +10,9 @@
   M", N counting the pages and M their number; the rows of the individual
   ranking, whose names are of ordinary length, stand each on one line.
 - Under each table, the legend of its column codes.
+- A chart with an "altre" bar says what it holds in a line under the title:
+  that line's box meets neither the title's nor the legend's, and stays
+  within the chart.
 Needs Debian's chromium and poppler-utils.
 """
 import html
@@ -22,6 +25,7 @@ import tempfile
 
 tabulon, sorgenti = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 TORNEO = os.path.join(sorgenti, "esempi", "torneo.txt")
+TRECENTO = os.path.join(sorgenti, "tests", "grafici", "trecento_classi.txt")
 PARI = os.path.join(sorgenti, "docs", "esempi", "pari-merito.txt")
 NOVE = ["INDIVIDUALE", "SQUADRE", "ALFABETICA", "STATISTICHE", "MINIATURE", "CLASSI",
         "INTERPRETAZIONE", "PARZIALE", "QUALITA"]
@@ -41,6 +45,26 @@ window.addEventListener("load", () => {
     if (r.right > larghezza + 0.5) fuori.push(cella.textContent);
   }
   document.body.setAttribute("data-misura", JSON.stringify({larghezza, destra, fuori: fuori.slice(0, 5)}));
+});
+</script>
+"""
+# Each chart's title, the note under it and the legend, as Chromium lays them
+# out: the note is the chart's text right after the bold title.
+SONDA_GRAFICI = """<script>
+window.addEventListener("load", () => {
+  const scatola = e => { const r = e.getBoundingClientRect();
+                         return {sinistra: r.left, destra: r.right, alto: r.top, basso: r.bottom}; };
+  const grafici = [];
+  for (const svg of document.querySelectorAll("svg.grafico")) {
+    const testi = [...svg.children].filter(e => e.tagName === "text");
+    const titolo = testi.find(e => e.getAttribute("font-weight") === "bold");
+    const nota = titolo && titolo.nextElementSibling.tagName === "text" ? titolo.nextElementSibling : null;
+    const legenda = svg.querySelector("g.legenda");
+    grafici.push({grafico: scatola(svg), titolo: titolo ? scatola(titolo) : null,
+                  nota: nota ? scatola(nota) : null, testoNota: nota ? nota.textContent : "",
+                  legenda: legenda ? scatola(legenda) : null});
+  }
+  document.body.setAttribute("data-grafici", JSON.stringify(grafici));
 });
 </script>
 """
@@ -80,6 +104,34 @@ def misura_schermo(lavoro, nome, pagina):
             verifica(not misura["fuori"], f"{nome} {finestra}: celle oltre il bordo: {misura}")
 
 
+def si_toccano(a, b):
+    return a["sinistra"] < b["destra"] and b["sinistra"] < a["destra"] and \
+        a["alto"] < b["basso"] and b["alto"] < a["basso"]
+
+
+def misura_note(lavoro, nome, pagina):
+    """The "altre" note of every chart against its title and legend."""
+    sonda = os.path.join(lavoro, nome + "-note.html")
+    with open(pagina, encoding="utf-8") as f:
+        testo = f.read()
+    with open(sonda, "w", encoding="utf-8") as f:
+        f.write(testo.replace("</body>", SONDA_GRAFICI + "</body>"))
+    dom = chromium(lavoro, "--window-size=1280,900", "--dump-dom", "file://" + sonda)
+    m = re.search(r'data-grafici="([^"]*)"', dom)
+    verifica(m is not None, f"{nome}: la sonda dei grafici non ha misurato")
+    grafici = json.loads(html.unescape(m[1])) if m else []
+    note = [g for g in grafici if g["nota"]]
+    verifica(len(note) == 3, f"{nome}: {len(note)} grafici con la nota di 'altre', attesi 3")
+    for g in note:
+        nota = g["nota"]
+        verifica(g["titolo"] and not si_toccano(nota, g["titolo"]),
+                 f"{nome}: la nota {g['testoNota']!r} copre il titolo: {nota} {g['titolo']}")
+        verifica(g["legenda"] and not si_toccano(nota, g["legenda"]),
+                 f"{nome}: la nota {g['testoNota']!r} copre la legenda: {nota} {g['legenda']}")
+        verifica(nota["destra"] <= g["grafico"]["destra"] and nota["basso"] <= g["grafico"]["basso"],
+                 f"{nome}: la nota {g['testoNota']!r} esce dal grafico: {nota} {g['grafico']}")
+
+
 def verifica_stampa(lavoro, nome, pagina, argomenti):
     pdf = os.path.join(lavoro, nome + ".pdf")
     chromium(lavoro, "--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + pagina)
@@ -116,6 +168,10 @@ def main():
                              "TOT punteggio totale", "Av avanzamento della squadra",
                              "num numero dei giocatori della classe"):
                     verifica(any(voce in l for l in linee), f"manca la legenda '{voce}'")
+        pagina = os.path.join(lavoro, "grafici.html")
+        subprocess.run([tabulon, "--formato=html", "--uscita=" + pagina, TRECENTO, "STATISTICHE", "SQUADRE"],
+                       check=True, capture_output=True)
+        misura_note(lavoro, "grafici", pagina)
     for f in falliti:
         print("FALLITO:", f)
     print(f"la pagina in sala: {len(falliti)} differenze")
