@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "piattaforma/anticipa.h"
 #include "piattaforma/scansione.h"
 
 #if defined(__SSE2__)
@@ -33,45 +34,42 @@ void Classifica16(const char* p, std::uint32_t* separatori, std::uint32_t* zeri)
 }
 #endif
 
-void Classifica64(const char* p, std::uint64_t* separatori, std::uint64_t* zeri) {
-    *separatori = *zeri = 0;
-    for (int i = 0; i < 4; ++i) {
-        std::uint32_t s, z;
-        Classifica16(p + 16 * i, &s, &z);
-        *separatori |= static_cast<std::uint64_t>(s) << (16 * i);
-        *zeri |= static_cast<std::uint64_t>(z) << (16 * i);
-    }
-}
-
 // 128 bits as two words, the low one first.
 struct Bit128 {
     std::uint64_t basso, alto;
 };
 
-int PrimoBit(const Bit128& b) {
-    return b.basso ? __builtin_ctzll(b.basso) : 64 + __builtin_ctzll(b.alto);
-}
-
-void TogliPrimoBit(Bit128* b) {
-    if (b->basso) b->basso &= b->basso - 1;
-    else b->alto &= b->alto - 1;
-}
-
 // The separators of the line; everything from its first '\0' on separates.
+// The line is looked at 16 bytes at a time up to the block of its '\0', not
+// further: a results file's lines are shorter than half the room.
 // 0 when there is no '\0' among its first LINEA_RAPIDA bytes.
 int SeparatoriDellaLinea(const char* linea, Bit128* separatori) {
-    Bit128 zeri;
-    Classifica64(linea, &separatori->basso, &zeri.basso);
-    Classifica64(linea + 64, &separatori->alto, &zeri.alto);
-    if (zeri.basso) {
-        separatori->basso |= ~((zeri.basso & (~zeri.basso + 1)) - 1);
-        separatori->alto = ~std::uint64_t{0};
-    } else if (zeri.alto) {
-        separatori->alto |= ~((zeri.alto & (~zeri.alto + 1)) - 1);
-    } else {
-        return 0;
+    std::uint64_t meta[2] = {0, 0};
+    for (int b = 0; b < LINEA_RAPIDA / 16; ++b) {
+        std::uint32_t s, z;
+        Classifica16(linea + 16 * b, &s, &z);
+        const int scarto = 16 * (b % 4);
+        meta[b / 4] |= std::uint64_t{s} << scarto;
+        if (z) {
+            meta[b / 4] |= ~std::uint64_t{0} << (scarto + __builtin_ctz(z));
+            if (b < 4) meta[1] = ~std::uint64_t{0};
+            *separatori = Bit128{meta[0], meta[1]};
+            return 1;
+        }
     }
-    return 1;
+    return 0;
+}
+
+// The places of the first `quanti` set bits, the lowest first; how many
+// there were. *altri: more bits are set.
+TABULON_IN_LINEA int PostiDeiBit(Bit128 bit, int quanti, std::uint8_t* posti, int* altri) {
+    int k = 0;
+    for (; bit.basso && k < quanti; bit.basso &= bit.basso - 1)
+        posti[k++] = static_cast<std::uint8_t>(__builtin_ctzll(bit.basso));
+    for (; bit.alto && k < quanti; bit.alto &= bit.alto - 1)
+        posti[k++] = static_cast<std::uint8_t>(64 + __builtin_ctzll(bit.alto));
+    *altri = (bit.basso | bit.alto) != 0;
+    return k;
 }
 }  // namespace
 
@@ -81,18 +79,16 @@ int DividiInCampi(const char* linea, CampiLinea* campi) {
     // Before each byte: whether the byte before it separates, as if the line
     // began after a blank.
     const Bit128 prima = {(separa.basso << 1) | 1, (separa.alto << 1) | (separa.basso >> 63)};
-    Bit128 inizi = {~separa.basso & prima.basso, ~separa.alto & prima.alto};
-    Bit128 fini = {separa.basso & ~prima.basso, separa.alto & ~prima.alto};
-    int k = 0;
-    for (; k < MAX_CAMPI_RAPIDI && (inizi.basso | inizi.alto); ++k) {
-        const int inizio = PrimoBit(inizi);
-        campi->inizio[k] = static_cast<std::uint8_t>(inizio);
-        campi->lunghezza[k] = static_cast<std::uint8_t>(PrimoBit(fini) - inizio);
-        TogliPrimoBit(&inizi);
-        TogliPrimoBit(&fini);
+    // Where a word starts and where the blank after it does, one after the
+    // other: every word ends within the 128 bytes, all separators from the '\0' on.
+    const Bit128 bordi = {separa.basso ^ prima.basso, separa.alto ^ prima.alto};
+    std::uint8_t posti[2 * MAX_CAMPI_RAPIDI];
+    const int quanti = PostiDeiBit(bordi, 2 * MAX_CAMPI_RAPIDI, posti, &campi->altri) / 2;
+    for (int k = 0; k < quanti; ++k) {
+        campi->inizio[k] = posti[2 * k];
+        campi->lunghezza[k] = static_cast<std::uint8_t>(posti[2 * k + 1] - posti[2 * k]);
     }
-    campi->quanti = k;
-    campi->altri = (inizi.basso | inizi.alto) != 0;
+    campi->quanti = quanti;
     return 1;
 }
 
