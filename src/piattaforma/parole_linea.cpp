@@ -131,7 +131,7 @@ std::uint64_t ValoreDiOttoCifre(std::uint64_t cifre) {
 }
 
 // The first `quante` bytes of x, 1 to 8, as a number if they are all digits.
-int ValoreDelleCifre(std::uint64_t x, int quante, std::uint64_t* valore) {
+TABULON_IN_LINEA int ValoreDelleCifre(std::uint64_t x, int quante, std::uint64_t* valore) {
     // Zeros in front, so that the digits stand at the end of eight.
     const int davanti = 8 - quante;
     const std::uint64_t spostate =
