@@ -69,6 +69,13 @@ if(TABULON_XLSX AND XLSXWRITER_FOUND)
     set(TABULON_XLSX_CONDIVISA ON)
     message(STATUS "libxlsxwriter ${XLSXWRITER_VERSION}: the shared library")
   endif()
+  # Only the copy of the static archive reaches the library's temporary files
+  # and allocations: any other build writes workbooks as the library alone does.
+  if(NOT TABULON_XLSXWRITER_ARCHIVIO OR TABULON_XLSXWRITER_ARCHIVIO STREQUAL TABULON_XLSXWRITER_STATICA)
+    message(WARNING "libxlsxwriter is linked without the program's checks (this needs its static "
+      "library, a static link and objcopy): a workbook whose temporary files lose a write, or "
+      "whose library runs out of memory, is not caught")
+  endif()
 else()
   message(STATUS "libxlsxwriter not found: the program will write no workbook")
 endif()
