@@ -55,7 +55,7 @@ void StampaCrediti() {
 // a message lost on the way to standard error.
 int Concludi(int stato) {
     if (!ChiudiUscita()) {
-        RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_USCITA, "Errore nella scrittura dei risultati.\n");
+        RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_USCITA, ERRORE_SCRITTURA_RISULTATI);
         ChiudiUscita();  // the message, too, waits in the output layer
         stato = STATO_ERRORE;
     }

@@ -3,8 +3,9 @@
 #include "piattaforma/avvio.h"
 
 #ifdef _WIN32
+#include "driver/messaggi_console.h"
 #include "piattaforma/console.h"
-#include "piattaforma/memoria.h"
+#include "piattaforma/mancanza_memoria.h"
 #include "piattaforma/uscita.h"
 
 // Windows gives the command line in UTF-16 here: a file named with any
@@ -15,7 +16,8 @@ int wmain(int argc, wchar_t** argv) {
     PreparaProcesso();
     char** argomenti = ArgomentiDaWindows(argc, argv);
     if (!argomenti) {
-        Scrivi(ERRORI, MANCANZA_MEMORIA);
+        MessaggiSuErrori();
+        SegnalaMancanzaMemoria();
         ChiudiUscita();
         return STATO_ERRORE;
     }

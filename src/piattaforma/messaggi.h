@@ -53,7 +53,10 @@ void AggiungiPezzoIntero(Messaggio* m, long long valore);
 // The bytes of piece `i`.
 const char* DatiDelPezzo(const Messaggio& m, int i);
 
-// The sink: takes a whole message, its pieces in order.
+// The sink: takes a whole message, its pieces in order. It takes no memory
+// from the heap: the memory message comes through it once the heap is
+// exhausted, from the workbook library's allocations too, on the way to the
+// end of the run.
 struct SinkMessaggi {
     void (*ricevi)(void* contesto, const Messaggio& messaggio);
     void* contesto;

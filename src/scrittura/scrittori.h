@@ -45,10 +45,8 @@ void ScriviAttestatoHtml(const Attestato& attestato);
 // Readies the stack for the workbook library, before the results are read.
 void PreparaPilaCartella();
 
-// The refusal of a workbook for a terminal.
-constexpr const char* XLSX_SU_TERMINALE =
-    "Errore: il foglio di calcolo non si scrive sul terminale: indicare il file con "
-    "--uscita=FILE.\n";
+// The refusal of a workbook for a terminal, told to the message sink.
+void RifiutaXlsxSuTerminale();
 
 // What the sink was told the table in hand holds (DichiaraContenuto); -1
 // when it was not told.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "piattaforma/file_uscita.h"
+#include "piattaforma/messaggi.h"
 #include "piattaforma/motivo_errore.h"
 #include "piattaforma/percorsi.h"
 #include "piattaforma/uscita.h"
@@ -28,22 +29,30 @@ const Scrittore* ScrittoreDel(int formato) {
 
 // "PRIMA 'FILE': REASON; DOPO", the system's reason when it is known.
 void ErroreSulFile(const char* prima, int errore, const char* dopo) {
-    Scrivi(ERRORI, prima);
-    Scrivi(ERRORI, " '");
-    Scrivi(ERRORI, nomeFile);
-    Scrivi(ERRORI, "'");
+    Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_USCITA);
+    AggiungiPezzo(&m, prima);
+    AggiungiPezzo(&m, " '");
+    AggiungiPezzo(&m, nomeFile);
+    AggiungiPezzo(&m, "'");
     if (const char* motivo = MotivoErrore(errore)) {
-        Scrivi(ERRORI, ": ");
-        Scrivi(ERRORI, motivo);
-        Scrivi(ERRORI, *dopo ? ";" : "");
+        AggiungiPezzo(&m, ": ");
+        AggiungiPezzo(&m, motivo);
+        AggiungiPezzo(&m, *dopo ? ";" : "");
     } else if (*dopo) {
-        Scrivi(ERRORI, ":");
+        AggiungiPezzo(&m, ":");
     }
     if (*dopo) {
-        Scrivi(ERRORI, " ");
-        Scrivi(ERRORI, dopo);
+        AggiungiPezzo(&m, " ");
+        AggiungiPezzo(&m, dopo);
     }
-    Scrivi(ERRORI, ".\n");
+    AggiungiPezzo(&m, ".\n");
+    Riferisci(m);
+}
+
+// The format asked for is not in this build of the program.
+int SenzaXlsx() {
+    RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_OPZIONI, MANCA_XLSX);
+    return 0;
 }
 
 // Back to standard output, the file removed.
@@ -72,28 +81,29 @@ const char* NomeDelTorneo(const DestinazioneScrittura& destinazione, char* spazi
 
 int ScritturaPossibile(const DestinazioneScrittura& destinazione, const char* fileRisultati) {
     if (destinazione.formato == FORMATO_XLSX) PreparaPilaCartella();
-    if (!ScrittoreDel(destinazione.formato)) {
-        Scrivi(ERRORI, MANCA_XLSX);
-        return 0;
-    }
+    if (!ScrittoreDel(destinazione.formato)) return SenzaXlsx();
     if (destinazione.formato == FORMATO_XLSX && !destinazione.uscita && UscitaSuTerminale()) {
-        Scrivi(ERRORI, XLSX_SU_TERMINALE);
+        RifiutaXlsxSuTerminale();
         return 0;
     }
     if (destinazione.uscita && StessoFile(destinazione.uscita, fileRisultati)) {
-        Scrivi(ERRORI, "Errore: il file d'uscita '");
-        Scrivi(ERRORI, destinazione.uscita);
-        Scrivi(ERRORI, "' e' il file dei risultati: scegliere un altro nome.\n");
+        RiferisciCitando(MESSAGGIO_ERRORE, ORIGINE_USCITA, "Errore: il file d'uscita '",
+                         destinazione.uscita, "' e' il file dei risultati: scegliere un altro nome.\n");
         return 0;
     }
     return 1;
 }
 
+void RifiutaXlsxSuTerminale() {
+    RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_USCITA,
+                   "Errore: il foglio di calcolo non si scrive sul terminale: indicare il file con "
+                   "--uscita=FILE.\n");
+}
+
 int UscitaNonERisultati(const char* uscita, const char* fileRisultati) {
     if (uscita || !UscitaEIlFile(fileRisultati)) return 1;
-    Scrivi(ERRORI, "Errore: l'uscita standard e' il file dei risultati '");
-    Scrivi(ERRORI, fileRisultati);
-    Scrivi(ERRORI, "': scegliere un altro file per le tabelle.\n");
+    RiferisciCitando(MESSAGGIO_ERRORE, ORIGINE_USCITA, "Errore: l'uscita standard e' il file dei risultati '",
+                     fileRisultati, "': scegliere un altro file per le tabelle.\n");
     return 0;
 }
 
@@ -102,8 +112,7 @@ int ApriScrittura(const DestinazioneScrittura& destinazione) {
     nomeFile = nullptr;
     if (!scrittore) {
         scrittore = &SCRITTORE_TSV;
-        Scrivi(ERRORI, MANCA_XLSX);
-        return 0;
+        return SenzaXlsx();
     }
     if (destinazione.uscita) {
         nomeFile = destinazione.uscita;
@@ -179,9 +188,8 @@ void AbbandonaScrittura() {
 void LasciaFileUscita() {
     if (!nomeFile) return;
     scrittore->chiudi();  // the writer ends what it began, for nothing
-    Scrivi(ERRORI, "Nessuna classifica e' stata generata: il file '");
-    Scrivi(ERRORI, nomeFile);
-    Scrivi(ERRORI, TipoDelFile(file.finale) != FILE_ASSENTE ? "' e' rimasto com'era.\n"
-                                                             : "' non e' stato scritto.\n");
+    RiferisciCitando(MESSAGGIO_ERRORE, ORIGINE_USCITA, "Nessuna classifica e' stata generata: il file '",
+                     nomeFile, TipoDelFile(file.finale) != FILE_ASSENTE ? "' e' rimasto com'era.\n"
+                                                                       : "' non e' stato scritto.\n");
     Scarta();
 }

@@ -40,8 +40,12 @@
 const char* NomeDelTorneo(const DestinazioneScrittura& destinazione, char* spazio,
                           std::size_t capacita);
 
-// What can be told before the results file is read: 0, with a message on
-// standard error, when the format is not built in, when a workbook would go
+// The run's word when its tables did not all reach their stream (standard
+// output, or the stream a workbook is copied to).
+constexpr const char* ERRORE_SCRITTURA_RISULTATI = "Errore nella scrittura dei risultati.\n";
+
+// What can be told before the results file is read: 0, with a message to the
+// message sink, when the format is not built in, when a workbook would go
 // to a terminal, or when the output file is the results file itself (which
 // writing would destroy).
 int ScritturaPossibile(const DestinazioneScrittura& destinazione, const char* fileRisultati);
@@ -49,7 +53,7 @@ int ScritturaPossibile(const DestinazioneScrittura& destinazione, const char* fi
 // output is the results file itself (`tabulon t.txt INDIVIDUALE >> t.txt`).
 int UscitaNonERisultati(const char* uscita, const char* fileRisultati);
 
-// Readies the writer of the format. 0, with a message on standard error, when
+// Readies the writer of the format. 0, with a message to the sink, when
 // it cannot start (a file that cannot be made, a format not built in); the run
 // then writes nothing.
 int ApriScrittura(const DestinazioneScrittura& destinazione);

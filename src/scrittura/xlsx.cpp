@@ -23,6 +23,7 @@
 
 #include "piattaforma/errori_muti.h"
 #include "piattaforma/file_uscita.h"
+#include "piattaforma/messaggi.h"
 #include "piattaforma/percorsi.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/intestazione_trattenuta.h"
@@ -591,7 +592,7 @@ int CopiaSuFlusso() {
 }
 
 void ErroreScrittura() {
-    if (!libro.flussoFinale) Scrivi(ERRORI, "Errore nella scrittura dei risultati.\n");
+    if (!libro.flussoFinale) RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_USCITA, ERRORE_SCRITTURA_RISULTATI);
 }
 
 // Where the workbook is made: a file put in place once complete, or the
@@ -606,7 +607,7 @@ const char* NomeDiLavoro(FileUscita* file) {
     if (file) {
         libro.flussoFinale = file->file;
     } else if (UscitaSuTerminale()) {
-        Scrivi(ERRORI, XLSX_SU_TERMINALE);
+        RifiutaXlsxSuTerminale();
         return nullptr;
     }
     if (!ApriTemporaneo()) {
@@ -649,7 +650,8 @@ int Apri(const DestinazioneScrittura& destinazione, FileUscita* file) {
     if (destinazione.titolo) {
         std::strcpy(titoloUtf8, InUtf8(destinazione.titolo));
         proprieta.title = titoloUtf8;
-        if (std::strlen(titoloUtf8) >= sizeof libro.nomeTorneoUtf8) Scrivi(ERRORI, TITOLO_TAGLIATO);
+        if (std::strlen(titoloUtf8) >= sizeof libro.nomeTorneoUtf8)
+            RiferisciTesto(MESSAGGIO_AVVISO, ORIGINE_USCITA, TITOLO_TAGLIATO);
     }
     proprieta.comments = const_cast<char*>("Tabulon");
     proprieta.created = DATA_CREAZIONE;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "piattaforma/file_uscita.h"
-#include "piattaforma/memoria.h"
+#include "piattaforma/mancanza_memoria.h"
 #include "piattaforma/stati.h"
 #include "piattaforma/uscita.h"
 
@@ -19,9 +19,11 @@ namespace {
 int perso = 0;
 int motivo = 0;
 
+// The heap is exhausted: the message is made on the stack and the sink
+// takes it without memory of its own (piattaforma/messaggi.h).
 [[noreturn]] void MemoriaFinita() {
     RimuoviTemporaneiUscita();
-    Scrivi(ERRORI, MANCANZA_MEMORIA);
+    SegnalaMancanzaMemoria();
     MessaggiPersi();  // the message goes out before the end
     _exit(STATO_ERRORE);
 }

@@ -3,8 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "piattaforma/numeri.h"
-#include "piattaforma/uscita.h"
+#include "piattaforma/messaggi.h"
 #include "scrittura/xlsx_libreria.h"
 
 #ifndef _WIN32
@@ -51,11 +50,11 @@ int MotivoTemporaneiXlsx(const char* cartella) {
 }
 
 void SegnalaSpazioXlsx(const char* cartella) {
-    char mega[NUMERI_BUFFER];
-    FormattaIntero(mega, static_cast<long long>((SpazioXlsxNecessario() + 999999) / 1000000));
-    Scrivi(ERRORI, "Errore: il foglio di calcolo richiede circa ");
-    Scrivi(ERRORI, mega);
-    Scrivi(ERRORI, " MB liberi nella cartella '");
-    Scrivi(ERRORI, cartella);
-    Scrivi(ERRORI, "' per i suoi file temporanei.\n");
+    Messaggio m = NuovoMessaggio(MESSAGGIO_ERRORE, ORIGINE_USCITA);
+    AggiungiPezzo(&m, "Errore: il foglio di calcolo richiede circa ");
+    AggiungiPezzoIntero(&m, static_cast<long long>((SpazioXlsxNecessario() + 999999) / 1000000));
+    AggiungiPezzo(&m, " MB liberi nella cartella '");
+    AggiungiPezzo(&m, cartella);
+    AggiungiPezzo(&m, "' per i suoi file temporanei.\n");
+    Riferisci(m);
 }

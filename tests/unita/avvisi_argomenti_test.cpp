@@ -5,35 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "piattaforma/messaggi.h"
+#include "messaggi_tenuti.h"
 #include "richieste/colonne.h"
 #include "richieste/esecutore.h"
 #include "richieste/predefinite.h"
 #include "richieste/richiesta.h"
 
 namespace {
-struct Tenuto {
-    GravitaMessaggio gravita;
-    OrigineMessaggio origine;
-    std::string testo;
-};
-
-void Tieni(void* contesto, const Messaggio& m) {
-    std::string testo;
-    for (int i = 0; i < m.quanti; ++i) testo.append(DatiDelPezzo(m, i), m.pezzi[i].lunghezza);
-    static_cast<std::vector<Tenuto>*>(contesto)->push_back({m.gravita, m.origine, testo});
-}
-
-// The messages that `fai` hands to the sink.
-template <typename Azione>
-std::vector<Tenuto> Messaggi(Azione fai) {
-    std::vector<Tenuto> tenuti;
-    const SinkMessaggi prima = ImpostaSinkMessaggi(SinkMessaggi{Tieni, &tenuti});
-    fai();
-    ImpostaSinkMessaggi(prima);
-    return tenuti;
-}
-
 // The warnings a custom request's text gives, as EseguiIstruzione reports them.
 void AvvisiDellaRichiesta(const char* argomento) {
     RichiestaTabella richiesta{};
