@@ -175,11 +175,21 @@ int RiempiVoci(VocePassata<Record, PAROLE>* voci, Record** riferimenti, std::int
     return perPosto;
 }
 
+// The digits of a one-word radix sort: at most this many bits wide on a
+// large array, whose counts cost little beside its entries; a byte on a small
+// one, whose counts would cost more than its entries.
+constexpr int BIT_CIFRA_LARGA = 11;
+constexpr int BIT_CIFRA_STRETTA = 8;
+constexpr std::size_t VOCI_PER_CIFRE_LARGHE = std::size_t{1} << BIT_CIFRA_LARGA;
+constexpr int POSTI_CONTEGGI = 6 << BIT_CIFRA_LARGA;  // six wide digits, or eight narrow ones, cover 64 bits
+static_assert(POSTI_CONTEGGI >= 8 << BIT_CIFRA_STRETTA, "room for the counts of eight bytes");
+
 // A key whose summary is one whole word: a stable sort by that word, which is
-// a least-significant-digit radix sort, a byte at a time, skipping the bytes
-// in which all the words agree: they are found first, and only the others
-// are counted (the marks of a tournament differ in two or three of eight).
-// Stability gives ties the order in which the entries stand. Needs room for
+// a least-significant-digit radix sort. The digits cover only the bits from
+// the highest to the lowest in which the words differ, found first, in as few
+// digits as their widths allow (the marks of a tournament differ in some
+// seventeen bits of 64: two wide digits where bytes took three). Stability
+// gives ties the order in which the entries stand. Needs room for
 // 2 * quanti entries; returns where the sorted ones stand, at `voci` or
 // right after them.
 template <typename Record>
@@ -187,27 +197,40 @@ VocePassata<Record, 1>* OrdinaPerParola(VocePassata<Record, 1>* voci, std::int32
     std::size_t n = static_cast<std::size_t>(quanti);
     std::uint64_t diverse = 0;
     for (std::size_t i = 0; i < n; ++i) diverse |= voci[i].parole[0] ^ voci[0].parole[0];
-    int cifre[8];
-    int quanteCifre = 0;
-    for (int b = 0; b < 8; ++b)
-        if ((diverse >> (8 * b)) & 0xFF) cifre[quanteCifre++] = b;
-    std::size_t conteggi[8][256] = {};
-    for (std::size_t i = 0; i < n; ++i)
+    if (!diverse) return voci;
+    const int bassa = __builtin_ctzll(diverse);
+    const int bit = 64 - __builtin_clzll(diverse) - bassa;
+    const int massima = n >= VOCI_PER_CIFRE_LARGHE ? BIT_CIFRA_LARGA : BIT_CIFRA_STRETTA;
+    const int quanteCifre = (bit + massima - 1) / massima;
+    const int larghezza = (bit + quanteCifre - 1) / quanteCifre;
+    const std::size_t valori = std::size_t{1} << larghezza;
+    const std::uint64_t maschera = valori - 1;
+    std::uint32_t conteggi[POSTI_CONTEGGI];
+    std::fill(conteggi, conteggi + quanteCifre * valori, 0);
+    // Two digits, the usual case, counted without a loop of their own.
+    for (std::size_t i = 0; quanteCifre == 2 && i < n; ++i) {
+        const std::uint64_t parola = voci[i].parole[0] >> bassa;
+        ++conteggi[parola & maschera];
+        ++conteggi[valori + ((parola >> larghezza) & maschera)];
+    }
+    for (std::size_t i = 0; quanteCifre != 2 && i < n; ++i) {
+        const std::uint64_t parola = voci[i].parole[0] >> bassa;
         for (int k = 0; k < quanteCifre; ++k)
-            ++conteggi[k][(voci[i].parole[0] >> (8 * cifre[k])) & 0xFF];
+            ++conteggi[(k << larghezza) + ((parola >> (k * larghezza)) & maschera)];
+    }
     VocePassata<Record, 1>* da = voci;
     VocePassata<Record, 1>* a = voci + n;
     for (int k = 0; k < quanteCifre; ++k) {
-        std::size_t* conteggio = conteggi[k];
-        const int scarto = 8 * cifre[k];
-        std::size_t inizio = 0;
-        for (int c = 0; c < 256; ++c) {
-            std::size_t quantiC = conteggio[c];
+        std::uint32_t* conteggio = conteggi + (k << larghezza);
+        const int scarto = bassa + k * larghezza;
+        std::uint32_t inizio = 0;
+        for (std::size_t c = 0; c < valori; ++c) {
+            const std::uint32_t quantiC = conteggio[c];
             conteggio[c] = inizio;
             inizio += quantiC;
         }
         for (std::size_t i = 0; i < n; ++i)
-            a[conteggio[(da[i].parole[0] >> scarto) & 0xFF]++] = da[i];
+            a[conteggio[(da[i].parole[0] >> scarto) & maschera]++] = da[i];
         std::swap(da, a);
     }
     return da;

@@ -22,11 +22,12 @@ class Passi : public ::testing::Test {
     std::vector<TestiDiProva> testi;
     std::vector<TestiSquadraDiProva> testiSquadre;
 
-    void SetUp() override {
+    void SetUp() override { Costruisci(60, 300); }
+    void Costruisci(std::size_t quanteSquadre, std::size_t quantiGiocatori) {
         std::mt19937 caso(7);
         auto cifra = [&caso](unsigned quante) { return static_cast<unsigned>(caso() % quante); };
-        squadre.resize(60);
-        giocatori.resize(300);
+        squadre.resize(quanteSquadre);
+        giocatori.resize(quantiGiocatori);
         DaiTesti(giocatori, testi);
         DaiTesti(squadre, testiSquadre);
         for (std::size_t i = 0; i < squadre.size(); ++i) {
@@ -113,6 +114,30 @@ TEST_F(Passi, WithoutFullTiesTheTotalAndNamePassesGiveTheirOwnOrders) {
     }
     for (std::size_t i = 0; i < squadre.size(); ++i)
         std::snprintf(squadre[i].nome, LUNG_TESTO + 1, "%c%zu", "abAB"[i % 4], i);
+    ConfrontaPassiConUnOrdinamentoStabile(giocatori, squadre);
+}
+
+// As many players as make a pass by a one-word key count its digits some
+// eleven bits at a time rather than a byte: marks in quarters over their whole
+// range, and behaviours of any thousandth, whose words differ in most of their
+// bits, must give the order a plain stable sort gives.
+class PassiGrandi : public Passi {
+  protected:
+    void SetUp() override {
+        Costruisci(1000, 5000);
+        std::mt19937 caso(11);
+        for (Giocatore& g : giocatori) {
+            g.interpretazione = 1 + (caso() % 77) * 0.25;
+            g.qualita = 1 + (caso() % 77) * 0.25;
+            g.comportamento = 1 + (caso() % 4000) / 1000.0;
+            g.parziale = g.interpretazione + g.qualita + g.comportamento;
+            g.avanzamento = 1 + static_cast<int>(caso() % 20);
+            g.totale = g.parziale + g.avanzamento / 5.0;
+        }
+    }
+};
+
+TEST_F(PassiGrandi, EveryPassIsAStableSortOfTheCurrentOrder) {
     ConfrontaPassiConUnOrdinamentoStabile(giocatori, squadre);
 }
 
