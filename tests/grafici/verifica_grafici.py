@@ -7,7 +7,10 @@ Runs the program on the example tournament and on one of 300 classes, and
 checks, against the tab-separated run of the same tables, that the page holds
 one well-formed SVG per chart with one bar per class or team shown, the
 longest first, and that the workbook holds native charts whose ranges are the
-cells that hold those numbers. Where LibreOffice and poppler-utils are
+cells that hold those numbers; every formula of the charts' block, worked out
+over the sheet's cells, gives the number the block shows (the "altre" row
+weighs each class by its players, over the table's own column of each
+average). Where LibreOffice and poppler-utils are
 installed, the workbook is also printed to PDF by LibreOffice, which must draw
 every chart.
 """
@@ -209,6 +212,45 @@ def leggi_colonna(celle, rif, tabella):
     return letti
 
 
+INTERVALLO = re.compile(r"\$?([A-Z]+)\$?(\d+):\$?([A-Z]+)\$?(\d+)")
+RIFERIMENTO = re.compile(r"\b\$?([A-Z]+)\$?(\d+)\b")
+
+
+def calcola(formula, celle):
+    """A formula of the block (references, SUM, SUMPRODUCT, + - * /) over the
+    sheet's cells, each cell referred to taken as it is stored."""
+    def cella(c, r):
+        valore = celle.get((colonna(c), r), (None, None))[0]
+        if not isinstance(valore, (float, str)):
+            raise ValueError(f"{c}{r} vuota")
+        return valore
+
+    def intervallo(c1, r1, c2, r2):
+        assert c1 == c2, formula
+        return [cella(c1, r) for r in range(r1, r2 + 1)]
+
+    espressione = INTERVALLO.sub(lambda m: f'I("{m[1]}",{m[2]},"{m[3]}",{m[4]})', formula.lstrip("="))
+    espressione = re.sub(r"\bSUMPRODUCT\(", "P(", re.sub(r"\bSUM\(", "S(", espressione))
+    espressione = RIFERIMENTO.sub(lambda m: f'C("{m[1]}",{m[2]})', espressione)
+    funzioni = {"I": intervallo, "C": cella, "S": sum,
+                "P": lambda a, b: sum(x * y for x, y in zip(a, b))}
+    return eval(espressione, {"__builtins__": {}}, funzioni)
+
+
+def verifica_formule(celle, nome):
+    for (c, r), (valore, formula) in sorted(celle.items()):
+        if not formula:
+            continue
+        try:
+            calcolato = calcola(formula, celle)
+        except (TypeError, ValueError, ZeroDivisionError) as errore:
+            verifica(False, f"{nome}: la formula {formula} non si calcola: {errore}")
+            continue
+        uguale = calcolato == valore if isinstance(valore, str) else \
+            isinstance(calcolato, float) and abs(calcolato - valore) <= 1e-9 * max(1.0, abs(valore))
+        verifica(uguale, f"{nome}: {formula} vale {calcolato!r}, la cella mostra {valore!r}")
+
+
 def righe_della_tabella(celle, intestazione):
     """The sheet rows of the table's data: from under its header to the first empty row."""
     riga = next(r for (c, r), (v, _) in sorted(celle.items(), key=lambda x: x[0][1])
@@ -241,6 +283,8 @@ def verifica_cartella(file, nome):
         with zipfile.ZipFile(percorso) as cartella:
             celle = fogli(cartella)
             grafici = grafici_della_cartella(cartella)
+        for foglio, celle_foglio in celle.items():
+            verifica_formule(celle_foglio, f"{nome} {foglio}")
         verifica_stampa_libreoffice(percorso, cartella_temp, nome)
         esegui("--formato=xlsx", "--senza-grafici", "--uscita=" + percorso, file, "STATISTICHE", "SQUADRE")
         with zipfile.ZipFile(percorso) as cartella:
