@@ -17,18 +17,6 @@ constexpr int CifreIntere(std::uint32_t intero) {
     return intero < 10 ? 1 : intero < 100 ? 2 : intero < 1000 ? 3 : intero < 10000 ? 4 : 5;
 }
 
-// The texts of the eighths below 128, which take nearly every mark and total,
-// written once: a row then copies each of its numbers in one move.
-constexpr std::uint32_t OTTAVI_IN_TABELLA = 128 * 8;
-struct TestoOttavi {
-    char testo[8];      // with its terminator: "127.875" is the longest
-    int lunghezza;
-    int significative;  // the digits that "%.<cifre>g" must keep
-};
-struct TabellaOttavi {
-    TestoOttavi voci[OTTAVI_IN_TABELLA];
-};
-
 constexpr TabellaOttavi CreaTabellaOttavi() {
     TabellaOttavi tabella{};
     for (std::uint32_t intero = 0; intero < OTTAVI_IN_TABELLA; ++intero) {
@@ -53,8 +41,10 @@ constexpr TabellaOttavi CreaTabellaOttavi() {
     }
     return tabella;
 }
-constexpr TabellaOttavi TABELLA_OTTAVI = CreaTabellaOttavi();
+constexpr TabellaOttavi TABELLA_CALCOLATA = CreaTabellaOttavi();
 }  // namespace
+
+const TabellaOttavi TABELLA_OTTAVI = TABELLA_CALCOLATA;
 
 int FormattaRealeInOttavi(char* buf, double v, int cifre) {
     // Multiplying by a power of two is exact: v is on the grid exactly when

@@ -17,7 +17,7 @@ int TestoNumeroConVirgola(const Cella& cella, char* testo) {
     return lunghezza;
 }
 
-char* ScriviRealeInRiga(char* destinazione, double valore, int cifre) {
+char* ScriviRealeFuoriTabella(char* destinazione, double valore, int cifre) {
     // Marks and most totals need neither the cache nor a conversion.
     auto lunghezza = static_cast<std::size_t>(FormattaRealeInOttavi(destinazione, valore, cifre));
     if (lunghezza == 0) {

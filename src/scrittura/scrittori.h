@@ -22,10 +22,10 @@ struct Scrittore {
     // own writing failed.
     int (*chiudi)();
     int binario;
-    // Only for a writer whose rows are plain lines (the tab-separated one):
-    // room for a row of at most `byte` bytes straight in its output, null
-    // when there is none, and the row's end once written. Null hooks: the
-    // writer takes every row as cells.
+    // Only for the writer that takes a row value by value as it comes
+    // (the tab-separated one, riga_diretta.h): room for a line of at most
+    // `byte` bytes straight in its output, null when there is none, and the
+    // line's end once written. Null hooks: the writer takes rows as cells.
     char* (*riservaRiga)(std::size_t byte);
     void (*confermaRiga)(const char* fine);
     // Only for a writer that draws charts: a line chart to draw under the

@@ -7,6 +7,7 @@
 #include "piattaforma/motivo_errore.h"
 #include "piattaforma/percorsi.h"
 #include "piattaforma/uscita.h"
+#include "scrittura/riga_diretta.h"
 #include "scrittura/scrittori.h"
 
 namespace {

@@ -65,14 +65,8 @@ void IniziaTabella(const char* nome);
 void ScriviRiga(TipoRiga tipo, const Cella* celle, int quante);
 void FinisciTabella();
 
-// A large table's data rows, written as lines straight into the output where
-// the writer takes lines (the tab-separated one): room for a row of at most
-// `byte` bytes, null when the writer takes only cells or has no room (the row
-// then goes through ScriviRiga), and the row's end once written. The row's
-// bytes are exactly those ScriviRiga would write for its cells.
-char* RiservaRigaDiretta(std::size_t byte);
-void ConfermaRigaDiretta(const char* fine);
-// A real cell's digits as the lines have them: ScriviRealeInRiga, numeri_cella.h.
+// A large table's data rows go to the writer value by value where it takes
+// them so (IniziaRigaDiretta, riga_diretta.h), as cells everywhere else.
 
 // What the rows of the table in hand are (TipoTabella, ordinamento/campi.h),
 // once its request is read and before its header row: the writers that draw

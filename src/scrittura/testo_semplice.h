@@ -38,7 +38,8 @@ std::size_t LunghezzaSemplice(const char* testo, const ByteTrattati& tabella);
 // with bytes from 0x80 up (and where there is no SSE2).
 std::size_t LunghezzaSempliceAByte(const char* testo, const ByteTrattati& tabella);
 
-// For the tests: 0 sends every row of the csv and html writers through their
-// cell-by-cell path, 1 (as a run starts) lets them take the quick one.
+// For the tests: 0 sends every row of the text writers (tab-separated, csv,
+// html) through their cell-by-cell path, and the rankings' rows to them as
+// cells (riga_diretta.h); 1 (as a run starts) lets them take the quick ones.
 void ImpostaRigheVeloci(int veloci);
 int RigheVeloci();

@@ -5,7 +5,9 @@
 #include "piattaforma/uscita.h"
 #include "scrittura/numeri_cella.h"
 #include "scrittura/scrittori.h"
+#include "scrittura/riga_diretta.h"
 #include "scrittura/tabella.h"
+#include "scrittura/testo_semplice.h"
 
 namespace {
 int Apri(const DestinazioneScrittura&, FileUscita*) { return 1; }
@@ -41,50 +43,18 @@ void RigaPezzoAPezzo(const Cella* celle, int quante) {
 
 // A table of a large tournament is millions of cells: a row is put together
 // in the output's own buffer, with no call to the output layer per piece.
-constexpr int CELLE_IN_POSTO = 32;
-
-char* CopiaCella(char* destinazione, const Cella& cella, std::size_t lunghezzaTesto) {
-    switch (cella.tipo) {
-    case CELLA_TESTO:
-        std::memcpy(destinazione, cella.testo, lunghezzaTesto);
-        return destinazione + lunghezzaTesto;
-    case CELLA_INTERO: return destinazione + FormattaIntero(destinazione, cella.intero);
-    case CELLA_REALE: return ScriviRealeInRiga(destinazione, cella.reale, cella.cifre);
-    case CELLA_PERCENTUALE:
-        destinazione = ScriviRealeInRiga(destinazione, cella.reale, cella.cifre);
-        *destinazione++ = '%';
-        return destinazione;
-    case CELLA_TRA_PARENTESI:
-        *destinazione++ = '(';
-        destinazione = ScriviRealeInRiga(destinazione, cella.reale, cella.cifre);
-        *destinazione++ = ')';
-        return destinazione;
-    default: return destinazione;
-    }
-}
+// The test of the quick path holds it to the one piece by piece.
+char* RiservaRiga(std::size_t byte) { return RigheVeloci() ? RiservaUscita(byte) : nullptr; }
 
 void Riga(TipoRiga, const Cella* celle, int quante) {
-    std::size_t lunghezze[CELLE_IN_POSTO];
-    std::size_t byte = 1;  // the line feed
-    for (int c = 0; c < quante && quante <= CELLE_IN_POSTO; ++c) {
-        lunghezze[c] = celle[c].tipo == CELLA_TESTO ? std::strlen(celle[c].testo) : 0;
-        // A number takes at most a buffer of its own, a percentage one more byte.
-        byte += 1 + (celle[c].tipo == CELLA_TESTO ? lunghezze[c] : NUMERI_BUFFER + 1);
+    RigaDiretta riga;
+    if (IniziaRigaDiretta(&riga, quante)) {
+        for (int c = 0; c < quante; ++c) AggiungiCella(&riga, celle[c]);
+        if (ConcludiRigaDiretta(&riga)) return;
     }
-    char* inizio = quante <= CELLE_IN_POSTO ? RiservaUscita(byte) : nullptr;
-    if (!inizio) {
-        RigaPezzoAPezzo(celle, quante);
-        return;
-    }
-    char* fine = inizio;
-    for (int c = 0; c < quante; ++c) {
-        if (c > 0) *fine++ = '\t';
-        fine = CopiaCella(fine, celle[c], lunghezze[c]);
-    }
-    *fine++ = '\n';
-    ConfermaRiservato(fine);
+    RigaPezzoAPezzo(celle, quante);
 }
 }  // namespace
 
-const Scrittore SCRITTORE_TSV = {Apri,   Inizia, Riga,          Finisci,
-                                 Chiudi, 0,      RiservaUscita, ConfermaRiservato, nullptr};
+const Scrittore SCRITTORE_TSV = {Apri, Inizia, Riga,       Finisci,
+                                 Chiudi, 0,      RiservaRiga, ConfermaRiservato, nullptr};

@@ -8,7 +8,8 @@
 #include "ordinamento/spareggi.h"
 #include "piattaforma/anticipa.h"
 #include "piattaforma/messaggi.h"
-#include "piattaforma/numeri.h"
+#include "scrittura/riga_celle.h"
+#include "scrittura/riga_diretta.h"
 #include "scrittura/tabella.h"
 #include "stampa/posti_classe.h"
 
@@ -22,6 +23,10 @@ int Nascosta(int codice, const RichiestaTabella* richiesta) {
 // The cells of a row: the layout's, then the column of what decided each
 // place and that of the change since an earlier file, which belong to no layout.
 constexpr int MAX_CELLE = MAX_COLONNE + 2;
+static_assert(MAX_CELLE <= VALORI_RIGA_CELLE, "a row's cells fit a RigaDiCelle");
+// Every column a name, of two texts of the reader's records and a space.
+static_assert(MAX_COLONNE * (2 * LUNG_TESTO + 2) <= LUNG_NOMI_RIGA_CELLE,
+              "a row's names fit a RigaDiCelle");
 
 void StampaIntestazione(const RichiestaTabella* richiesta, const ElencoColonne* colonne) {
     Cella celle[MAX_CELLE];
@@ -37,21 +42,11 @@ void StampaIntestazione(const RichiestaTabella* richiesta, const ElencoColonne* 
     ScriviRiga(RIGA_INTESTAZIONE, celle, quante);
 }
 
-// The texts a row puts together, which must last until the row is written.
+// The classes of a team's players, put together for the row, which must last
+// until the row is written.
 struct TestiRiga {
-    char nome[2 * LUNG_TESTO + 2];
     char classi[LUNG_CLASSI_SQUADRA + 1];
 };
-
-const char* ComponiNome(const Giocatore* giocatore, int cognomePrima, char* nome) {
-    const char* primo = cognomePrima ? giocatore->cognome : giocatore->nome;
-    const char* secondo = cognomePrima ? giocatore->nome : giocatore->cognome;
-    std::size_t lunghezza = std::strlen(primo);
-    std::memcpy(nome, primo, lunghezza);
-    nome[lunghezza] = ' ';
-    std::strcpy(nome + lunghezza + 1, secondo);
-    return nome;
-}
 
 // What each column of a table takes from a row's record, worked out once a
 // table: a large one prints millions of cells, and each would otherwise ask
@@ -80,8 +75,7 @@ struct ColonnaPianificata {
 struct PianoRiga {
     ColonnaPianificata colonne[MAX_COLONNE];
     int quante;
-    std::size_t massimo;  // bytes a row's line takes at most
-    int conClassi;        // a column lists a team's players' classes
+    int conClassi;  // a column lists a team's players' classes
 };
 
 ColonnaPianificata Fissa(const char* testo) {
@@ -116,30 +110,12 @@ ColonnaPianificata Pianifica(int codice, const RichiestaTabella* richiesta) {
     }
 }
 
-// What a row's line takes at most, cell by cell: a text of the record at most
-// LUNG_TESTO bytes (longer ones, which the reader never makes, send the row
-// through the cells), a number a buffer of its own.
-constexpr std::size_t LUNG_PASSO = 16;  // the name of a tie-break step
-
-std::size_t MassimoColonna(const ColonnaPianificata& colonna) {
-    switch (colonna.genere) {
-    case CONTENUTO_FISSA: return colonna.lunghezza;
-    case CONTENUTO_NOME_COMPOSTO: return 2 * LUNG_TESTO + 1;
-    case CONTENUTO_CLASSI: return LUNG_CLASSI_SQUADRA + 1;  // and the terminator
-    case CONTENUTO_RIF_TESTO: return LUNG_TESTO;
-    default: return NUMERI_BUFFER;
-    }
-}
-
 void PianificaRiga(const RichiestaTabella* richiesta, const ElencoColonne* colonne,
                    PianoRiga* piano) {
     piano->quante = colonne->conteggio;
-    // The tie-break's and the change's tabs and texts, the line feed.
-    piano->massimo = 1 + LUNG_PASSO + 1 + LUNG_VARIAZIONE + 1;
     piano->conClassi = 0;
     for (int c = 0; c < colonne->conteggio; ++c) {
         piano->colonne[c] = Pianifica(colonne->codici[c], richiesta);
-        piano->massimo += 1 + MassimoColonna(piano->colonne[c]);
         if (piano->colonne[c].genere == CONTENUTO_CLASSI) piano->conClassi = 1;
     }
 }
@@ -150,40 +126,49 @@ const char* ValoreNelRecord(const ColonnaPianificata& colonna, const void* recor
     return static_cast<const char*>(record) + colonna.dove;
 }
 
-Cella CellaDelRecord(const ColonnaPianificata& colonna, const void* record) {
+// The value of a column the record holds, handed to the row.
+template <typename Riga>
+void AggiungiDelRecord(Riga* riga, const ColonnaPianificata& colonna, const void* record) {
     const char* valore = ValoreNelRecord(colonna, record);
     if (colonna.genere == CONTENUTO_RIF_TESTO) {
         const char* testo;
         std::memcpy(&testo, valore, sizeof testo);
-        return CellaTesto(testo);
-    }
-    if (colonna.genere == CONTENUTO_REALE) {
+        AggiungiTesto(riga, testo);
+    } else if (colonna.genere == CONTENUTO_REALE) {
         double numero;
         std::memcpy(&numero, valore, sizeof numero);
-        return CellaReale(numero, colonna.cifre);
+        AggiungiReale(riga, numero, colonna.cifre);
+    } else {
+        std::int32_t intero;
+        std::memcpy(&intero, valore, sizeof intero);
+        AggiungiIntero(riga, intero);
     }
-    std::int32_t intero;
-    std::memcpy(&intero, valore, sizeof intero);
-    return CellaIntero(intero);
 }
 
-Cella CellaPianificata(const ColonnaPianificata& colonna, const void* record,
-                       const RichiestaTabella* richiesta, std::int32_t numero, TestiRiga* testi) {
+// The value of one column of the row numbered `numero` (from 1), handed to
+// the row: a line straight into the output (RigaDiretta) or a cell.
+template <typename Riga>
+void AggiungiColonna(Riga* riga, const ColonnaPianificata& colonna, const void* record,
+                     const RichiestaTabella* richiesta, std::int32_t numero, TestiRiga* testi) {
     const auto* giocatore = static_cast<const Giocatore*>(record);
     const auto* squadra = static_cast<const Squadra*>(record);
     switch (colonna.genere) {
-    case CONTENUTO_FISSA: return CellaTesto(colonna.testo);
-    case CONTENUTO_NUMERO: return CellaIntero(numero);
+    case CONTENUTO_FISSA: AggiungiTesto(riga, colonna.testo); return;
+    case CONTENUTO_NUMERO: AggiungiIntero(riga, numero); return;
     case CONTENUTO_NOME_COMPOSTO:
-        return CellaTesto(ComponiNome(giocatore, richiesta->cognomePrima, testi->nome));
+        if (richiesta->cognomePrima) AggiungiNome(riga, giocatore->cognome, giocatore->nome);
+        else AggiungiNome(riga, giocatore->nome, giocatore->cognome);
+        return;
     case CONTENUTO_CLASSI:
         ElencoClassiSquadra(squadra, testi->classi);
-        return CellaTesto(testi->classi);
+        AggiungiTesto(riga, testi->classi);
+        return;
     case CONTENUTO_PARI_MERITO:
-        if (richiesta->tipo == TIPO_SQUADRE) return CellaIntero(PosizionePariMeritoSquadra(squadra));
-        return CellaIntero(PosizionePariMeritoGiocatore(giocatore));
-    case CONTENUTO_POSTO_CLASSE: return CellaIntero(PostoInClasse(giocatore));
-    default: return CellaDelRecord(colonna, record);
+        AggiungiIntero(riga, richiesta->tipo == TIPO_SQUADRE ? PosizionePariMeritoSquadra(squadra)
+                                                              : PosizionePariMeritoGiocatore(giocatore));
+        return;
+    case CONTENUTO_POSTO_CLASSE: AggiungiIntero(riga, PostoInClasse(giocatore)); return;
+    default: AggiungiDelRecord(riga, colonna, record); return;
     }
 }
 
@@ -228,106 +213,38 @@ const char* SpareggioDellaRiga(const RichiestaTabella* richiesta, std::int32_t j
                                            : SpareggioGiocatore(richiesta->rifGiocatori[j]);
 }
 
-// A text of at most `massimo` bytes at `destinazione`; null for a longer one.
-char* CopiaTesto(char* destinazione, const char* testo, std::size_t massimo) {
-    std::size_t lunghezza = std::strlen(testo);
-    if (lunghezza > massimo) return nullptr;
-    std::memcpy(destinazione, testo, lunghezza);
-    return destinazione + lunghezza;
+// The row's values: the layout's columns, then what decided its place and
+// its change since the earlier file where the request asks for them.
+template <typename Riga>
+void AggiungiValori(Riga* riga, const RichiestaTabella* richiesta, const void* record,
+                    std::int32_t j, const PianoRiga& piano, TestiRiga* testi) {
+    for (int c = 0; c < piano.quante; ++c)
+        AggiungiColonna(riga, piano.colonne[c], record, richiesta, j + 1, testi);
+    if (richiesta->colonnaSpareggi) AggiungiTesto(riga, SpareggioDellaRiga(richiesta, j));
+    if (richiesta->colonnaVariazione) AggiungiTesto(riga, VariazioneDellaRiga(richiesta, j));
 }
 
-char* CopiaNome(char* destinazione, const Giocatore* giocatore, int cognomePrima) {
-    destinazione = CopiaTesto(destinazione, cognomePrima ? giocatore->cognome : giocatore->nome,
-                              LUNG_TESTO);
-    if (!destinazione) return nullptr;
-    *destinazione++ = ' ';
-    return CopiaTesto(destinazione, cognomePrima ? giocatore->nome : giocatore->cognome,
-                      LUNG_TESTO);
+int ValoriDellaRiga(const RichiestaTabella* richiesta, const PianoRiga& piano) {
+    return piano.quante + (richiesta->colonnaSpareggi != 0) + (richiesta->colonnaVariazione != 0);
 }
 
-char* CopiaDelRecord(char* destinazione, const ColonnaPianificata& colonna, const void* record) {
-    const char* valore = ValoreNelRecord(colonna, record);
-    if (colonna.genere == CONTENUTO_RIF_TESTO) {
-        const char* testo;
-        std::memcpy(&testo, valore, sizeof testo);
-        return CopiaTesto(destinazione, testo, LUNG_TESTO);
-    }
-    if (colonna.genere == CONTENUTO_REALE) {
-        double numero;
-        std::memcpy(&numero, valore, sizeof numero);
-        return ScriviRealeInRiga(destinazione, numero, colonna.cifre);
-    }
-    std::int32_t intero;
-    std::memcpy(&intero, valore, sizeof intero);
-    return destinazione + FormattaIntero(destinazione, intero);
-}
-
-// The cell's bytes in the row's line; null when they do not fit its bound.
-char* CopiaPianificata(char* destinazione, const ColonnaPianificata& colonna, const void* record,
-                       const RichiestaTabella* richiesta, std::int32_t numero) {
-    const auto* giocatore = static_cast<const Giocatore*>(record);
-    const auto* squadra = static_cast<const Squadra*>(record);
-    switch (colonna.genere) {
-    case CONTENUTO_FISSA:
-        std::memcpy(destinazione, colonna.testo, colonna.lunghezza);
-        return destinazione + colonna.lunghezza;
-    case CONTENUTO_NUMERO: return destinazione + FormattaIntero(destinazione, numero);
-    case CONTENUTO_NOME_COMPOSTO: return CopiaNome(destinazione, giocatore, richiesta->cognomePrima);
-    case CONTENUTO_CLASSI:
-        ElencoClassiSquadra(squadra, destinazione);
-        return destinazione + std::strlen(destinazione);
-    case CONTENUTO_PARI_MERITO:
-        return destinazione + FormattaIntero(destinazione,
-                                             richiesta->tipo == TIPO_SQUADRE
-                                                 ? PosizionePariMeritoSquadra(squadra)
-                                                 : PosizionePariMeritoGiocatore(giocatore));
-    case CONTENUTO_POSTO_CLASSE:
-        return destinazione + FormattaIntero(destinazione, PostoInClasse(giocatore));
-    default: return CopiaDelRecord(destinazione, colonna, record);
-    }
-}
-
-// Most rows of a large table are written as a line straight into the output,
-// one pass from the plan and the record: 0 when the writer takes only cells
-// or a text is longer than its bound, and the row is still to be written.
-int ScriviRigaDiretta(const RichiestaTabella* richiesta, const void* record, std::int32_t j,
-                      const PianoRiga& piano) {
-    char* fine = RiservaRigaDiretta(piano.massimo);
-    if (!fine) return 0;
-    for (int c = 0; c < piano.quante && fine; ++c) {
-        if (c > 0) *fine++ = '\t';
-        fine = CopiaPianificata(fine, piano.colonne[c], record, richiesta, j + 1);
-    }
-    if (fine && richiesta->colonnaSpareggi) {
-        if (piano.quante > 0) *fine++ = '\t';
-        fine = CopiaTesto(fine, SpareggioDellaRiga(richiesta, j), LUNG_PASSO);
-    }
-    if (fine && richiesta->colonnaVariazione) {
-        if (piano.quante > 0 || richiesta->colonnaSpareggi) *fine++ = '\t';
-        fine = CopiaTesto(fine, VariazioneDellaRiga(richiesta, j), LUNG_VARIAZIONE);
-    }
-    if (!fine) return 0;
-    *fine++ = '\n';
-    ConfermaRigaDiretta(fine);
-    return 1;
-}
-
+// Most rows of a large table go straight into the output, where the writer
+// takes them so; the others, and those it refuses, as cells.
 void StampaRigaClassifica(const RichiestaTabella* richiesta, std::int32_t j,
                           const PianoRiga& piano) {
     const void* record = richiesta->tipo == TIPO_SQUADRE
                              ? static_cast<const void*>(richiesta->rifSquadre[j])
                              : static_cast<const void*>(richiesta->rifGiocatori[j]);
-    if (ScriviRigaDiretta(richiesta, record, j, piano)) return;
-    Cella celle[MAX_CELLE];
     TestiRiga testi;
-    int quante = 0;
-    for (; quante < piano.quante; ++quante)
-        celle[quante] = CellaPianificata(piano.colonne[quante], record, richiesta, j + 1, &testi);
-    if (richiesta->colonnaSpareggi)
-        celle[quante++] = CellaTesto(SpareggioDellaRiga(richiesta, j));
-    if (richiesta->colonnaVariazione)
-        celle[quante++] = CellaTesto(VariazioneDellaRiga(richiesta, j));
-    ScriviRiga(RIGA_DATI, celle, quante);
+    RigaDiretta diretta;
+    if (IniziaRigaDiretta(&diretta, ValoriDellaRiga(richiesta, piano))) {
+        AggiungiValori(&diretta, richiesta, record, j, piano, &testi);
+        if (ConcludiRigaDiretta(&diretta)) return;
+    }
+    RigaDiCelle celle;
+    IniziaRigaDiCelle(&celle);
+    AggiungiValori(&celle, richiesta, record, j, piano, &testi);
+    ScriviRigaDiCelle(RIGA_DATI, &celle);
 }
 
 void ErroreTipoInterno(int tipo) {

@@ -13,19 +13,10 @@
 
 #include "piattaforma/uscita.h"
 #include "scrittura/scrittori.h"
+#include "generatore_di_prova.h"
+#include "uscita_catturata.h"
 
 namespace {
-struct Generatore {
-    std::uint64_t stato;
-    std::uint64_t Prossimo() {
-        std::uint64_t z = (stato += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int Fino(int n) { return static_cast<int>(Prossimo() % static_cast<std::uint64_t>(n)); }
-};
-
 // Mostly plain words, as names are; now and then a byte one format or the
 // other treats: its own marks, controls, a formula's first byte, accented
 // letters in UTF-8 and in Windows-1252, a broken sequence.
@@ -86,9 +77,7 @@ Tabella Genera(std::uint64_t seme) {
 
 // What the writer makes of the table: a header, then data rows and a total.
 std::string Scrivi(const Scrittore& scrittore, const Tabella& tabella, int veloci) {
-    std::FILE* file = std::tmpfile();
-    AzzeraUscita();
-    DirigiUscita(file);
+    std::FILE* file = CatturaUscita();
     ImpostaRigheVeloci(veloci);
     DestinazioneScrittura destinazione{};  // standard output, no title, no charts
     scrittore.apri(destinazione, nullptr);
@@ -101,20 +90,15 @@ std::string Scrivi(const Scrittore& scrittore, const Tabella& tabella, int veloc
     }
     scrittore.finisci();
     scrittore.chiudi();
-    DirigiUscita(nullptr);
     ImpostaRigheVeloci(1);
-    std::string scritto;
-    std::rewind(file);
-    for (int c; (c = std::fgetc(file)) != EOF;) scritto += static_cast<char>(c);
-    std::fclose(file);
-    return scritto;
+    return RilasciaUscita(file);
 }
 
 TEST(RigheVeloci, EveryRowOfTheCsvAndThePageAsTheCellByCellPathWritesIt) {
     const struct {
         const char* nome;
         const Scrittore* scrittore;
-    } formati[] = {{"csv", &SCRITTORE_CSV}, {"html", &SCRITTORE_HTML}};
+    } formati[] = {{"csv", &SCRITTORE_CSV}, {"html", &SCRITTORE_HTML}, {"tsv", &SCRITTORE_TSV}};
     for (const auto& formato : formati) {
         for (std::uint64_t seme = 1; seme <= 40; ++seme) {
             Tabella tabella = Genera(seme);
