@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "piattaforma/errori_muti.h"
 #include "piattaforma/file_uscita.h"
 #include "piattaforma/mancanza_memoria.h"
 #include "piattaforma/stati.h"
@@ -20,9 +21,12 @@ int perso = 0;
 int motivo = 0;
 
 // The heap is exhausted: the message is made on the stack and the sink
-// takes it without memory of its own (piattaforma/messaggi.h).
+// takes it without memory of its own (piattaforma/messaggi.h). Standard error
+// may be silenced for the library's own lines (its close allocates too): it
+// is given back first.
 [[noreturn]] void MemoriaFinita() {
     RimuoviTemporaneiUscita();
+    RidaiErrori();
     SegnalaMancanzaMemoria();
     MessaggiPersi();  // the message goes out before the end
     _exit(STATO_ERRORE);

@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
+#include "driver/messaggi_console.h"
 #include "file_di_prova.h"
 #include "messaggi_tenuti.h"
+#include "piattaforma/errori_muti.h"
 #include "scrittura/tabella.h"
+#include "scrittura/xlsx_libreria.h"
 #include "scrittura/xlsx_spazio.h"
 
 namespace {
@@ -69,4 +74,35 @@ TEST(MessaggiUscita, TheWorkbookSaysTheTemporarySpaceItNeeds) {
                    }),
                    "Errore: il foglio di calcolo richiede circa 6 MB liberi nella cartella "
                    "'/dischi/piccolo' per i suoi file temporanei.\n");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TABULON_SENZA_RIFIUTI_DEL_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TABULON_SENZA_RIFIUTI_DEL_HEAP 1
+#endif
+#endif
+
+// The library's allocations are checked while its own lines on standard
+// error are silenced (its close allocates too): the memory message must
+// still reach standard error, and the run end with status 20.
+TEST(MessaggiUscita, TheLibrarysMemoryRunningOutIsSaidWhileItsOwnLinesAreSilenced) {
+#ifdef TABULON_SENZA_RIFIUTI_DEL_HEAP
+    GTEST_SKIP() << "the sanitizer's allocator ends the run itself when the heap refuses";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            MessaggiSuErrori();
+            // Room for what the process holds, not for a block of 4 GiB more.
+            rlimit limite{};
+            getrlimit(RLIMIT_AS, &limite);
+            limite.rlim_cur = std::size_t{1} << 32;
+            setrlimit(RLIMIT_AS, &limite);
+            ZittisciErrori();
+            TabulonMallocXlsx(std::size_t{1} << 33);
+        },
+        testing::ExitedWithCode(20), "^\\*\\*\\*\\* MANCANZA DI MEMORIA! \\*\\*\\*\\*\n$");
+#endif
 }
