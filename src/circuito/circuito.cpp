@@ -55,6 +55,7 @@ int LeggiCircuito(const char* nome, const DestinazioneScrittura& destinazione, C
             RiferisciTesto(MESSAGGIO_ERRORE, ORIGINE_RISULTATI, "\nEsecuzione interrotta.\n");
             return 0;
         }
+    ConcludiTappe(circuito);
     return 1;
 }
 

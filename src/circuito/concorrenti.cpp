@@ -60,6 +60,22 @@ void Ingrandisci(Registro* r, std::size_t posti) {
 }
 }  // namespace
 
+void RiordinaConcorrenti(Registro* r) {
+    std::vector<std::uint32_t> ordine(r->elenco.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i) ordine[i] = static_cast<std::uint32_t>(i);
+    std::sort(ordine.begin(), ordine.end(),
+              [r](std::uint32_t a, std::uint32_t b) { return r->elenco[a].ordine < r->elenco[b].ordine; });
+    std::vector<Concorrente> riordinato;
+    riordinato.reserve(r->elenco.size());
+    for (std::uint32_t i : ordine) riordinato.push_back(std::move(r->elenco[i]));
+    r->elenco.swap(riordinato);
+    // Each key keeps its place in the index; only the competitor it names moves.
+    std::vector<std::uint32_t> dove(ordine.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i) dove[ordine[i]] = static_cast<std::uint32_t>(i);
+    for (PostoIndice& p : r->indice)
+        if (p.chi != VUOTO) p.chi = dove[p.chi];
+}
+
 void PrevediConcorrenti(Registro* registro, std::size_t quanti) {
     std::size_t posti = 16;
     while (posti < 2 * quanti) posti *= 2;
@@ -114,6 +130,13 @@ Concorrente* TrovaPerChiave(Registro* registro, const std::string& chiave, std::
     nuovo->nomePiegato = chiave.substr(tab + 1);
     nuovo->punti.assign(static_cast<std::size_t>(tappe), NON_GIOCATA);
     return nuovo;
+}
+
+std::uint32_t PostoDellaChiave(const Registro& registro, const std::string& chiave, std::uint64_t impronta,
+                               std::uint32_t vicino) {
+    if (vicino < registro.elenco.size() && DellaChiave(registro.elenco[vicino], chiave)) return vicino;
+    if (registro.indice.empty()) return VUOTO;
+    return registro.indice[Posto(registro, chiave, impronta)].chi;
 }
 
 Concorrente* TrovaConcorrente(Registro* registro, const std::string& cognomePiegato,

@@ -22,6 +22,11 @@ struct Concorrente {
     int ultimaTappa = -1;
     long long ultimaLinea = 0;
     std::vector<Centesimi> punti;  // one per event, NON_GIOCATA where not played
+    // Where the competitor stands in the list once every event is read: the
+    // event that made it known, then its standard position there. The list is
+    // made in the files' order, which later events tend to keep, and put in
+    // this order at the end (RiordinaConcorrenti).
+    std::uint64_t ordine = 0;
 };
 
 // Where each competitor stands in the list, by a digest of its key: one
@@ -41,6 +46,9 @@ struct Registro {
     std::vector<PostoIndice> indice;  // a power of two places, never more than half taken
     std::unordered_map<std::string, std::string> alias;  // key -> key of the same one
 };
+
+// The list in the order of `ordine`, the index made again to match.
+void RiordinaConcorrenti(Registro* registro);
 
 // Room in the index for `quanti` competitors without growing it.
 void PrevediConcorrenti(Registro* registro, std::size_t quanti);
@@ -71,3 +79,8 @@ void AnticipaPosto(const Registro& registro, std::uint64_t impronta);
 void AnticipaConcorrente(const Registro& registro, std::uint64_t impronta);
 Concorrente* TrovaPerChiave(Registro* registro, const std::string& chiave, std::uint64_t impronta,
                             int tappe);
+// The place in the list of a key already worked out, not made when missing;
+// VUOTO then. `vicino` is a guess (the place after the name read before, in
+// a file that keeps the order of the one before it), tried first.
+std::uint32_t PostoDellaChiave(const Registro& registro, const std::string& chiave, std::uint64_t impronta,
+                               std::uint32_t vicino);

@@ -62,6 +62,7 @@ int ControllaCircuito(const char* nomeStagione, ConteggiReport* conteggiCircuito
             errori += conteggi.errori;
             avvisi += conteggi.avvisi;
         }
+        ConcludiTappe(c);
         avvisi += CercaSomiglianze(*c, ScriviSuUscita, nullptr);
         Scrivi(USCITA, "\n");
     }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "circuito/piega.h"
 #include "ordinamento/ordina.h"
 #include "ordinamento/spareggi.h"
+#include "piattaforma/anticipa.h"
 #include "piattaforma/file_testo.h"
 #include "piattaforma/mancanza_memoria.h"
 #include "piattaforma/memoria.h"
@@ -103,52 +105,172 @@ void Blocchi(Record** rif, std::int32_t n, PariMerito pariMerito, std::vector<st
     }
 }
 
-int Registra(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG, Squadra** rifS) {
-    const Stagione& st = c->stagione;
+// Sets a kept spelling to the one read, copying only when they differ: most
+// competitors spell their name as at the event before.
+void Aggiorna(std::string* tenuto, const char* letto) {
+    if (std::strcmp(tenuto->c_str(), letto) != 0) *tenuto = letto;
+}
+
+// The place in the season's list, made on first sight, of the event's
+// competitor of standard position `rango` + 1: new competitors stand in the
+// list's final order by event, then by that position.
+Concorrente* Trovato(Registro* r, const std::string& chiave, std::uint64_t impronta, int t, int tappe,
+                     std::int32_t rango) {
+    Concorrente* chi = TrovaPerChiave(r, chiave, impronta, tappe);
+    if (chi->ordine == 0)
+        chi->ordine = (static_cast<std::uint64_t>(t) << 32 | static_cast<std::uint32_t>(rango)) + 1;
+    return chi;
+}
+
+// An event's points and spelling into its player's season record.
+void Segna(Concorrente* chi, const Stagione& st, int t, const Giocatore* g, std::int32_t ultimo, long long linea) {
     const Tappa& tappa = st.tappe[static_cast<std::size_t>(t)];
-    const int tappe = static_cast<int>(st.tappe.size());
-    std::vector<std::int32_t> ultimi;
-    std::vector<long long> linee = LineePerPosizione(s.lineeGiocatori, datiTorneo.contaGiocatori);
-    // Most of a circuit's players come back: room for the first event's
-    // players saves growing the table event after event.
-    PrevediConcorrenti(&c->giocatori, c->giocatori.elenco.size() + static_cast<std::size_t>(datiTorneo.contaGiocatori));
-    Blocchi(rifG, datiTorneo.contaGiocatori, PosizionePariMeritoGiocatore, &ultimi);
-    const std::size_t n = static_cast<std::size_t>(datiTorneo.contaGiocatori);
-    std::vector<std::string>& chiavi = c->chiavi;
-    if (chiavi.size() < n) chiavi.resize(n);
-    std::vector<std::uint64_t> impronte(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        ChiaveDelNome(c->giocatori, rifG[i]->cognome, rifG[i]->nome, &chiavi[i]);
-        impronte[i] = ImprontaChiave(chiavi[i]);
-    }
-    // The index and the season's records are far apart in memory, and a
-    // player of an event is anywhere in them: each is asked for some players
-    // ahead, the record once its place in the index has come.
-    constexpr std::size_t AVANTI_POSTO = 16, AVANTI_RECORD = 8;
+    chi->punti[static_cast<std::size_t>(t)] =
+        Punti(st, tappa, datiTorneo.contaGiocatori, PosizionePariMeritoGiocatore(g), ultimo);
+    Aggiorna(&chi->cognome, g->cognome);
+    Aggiorna(&chi->nome, g->nome);
+    Aggiorna(&chi->squadra, g->squadra ? g->squadra->nome : "");
+    chi->ultimaTappa = t;
+    chi->ultimaLinea = linea;
+}
+
+// The event's players one by one in their ranking's order, stopping at the
+// first whose name is taken by one ranked above: the fault then names the
+// two lines in that order.
+int GiocatoriInClassifica(Circuito* c, int t, Giocatore** rifG, const std::vector<std::int32_t>& ultimi,
+                          const std::vector<long long>& linee) {
+    const Tappa& tappa = c->stagione.tappe[static_cast<std::size_t>(t)];
+    const int tappe = static_cast<int>(c->stagione.tappe.size());
+    std::string chiave;
     for (std::int32_t i = 0; i < datiTorneo.contaGiocatori; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i);
-        if (k + AVANTI_POSTO < n) AnticipaPosto(c->giocatori, impronte[k + AVANTI_POSTO]);
-        if (k + AVANTI_RECORD < n) AnticipaConcorrente(c->giocatori, impronte[k + AVANTI_RECORD]);
         const Giocatore* g = rifG[i];
-        Concorrente* chi = TrovaPerChiave(&c->giocatori, chiavi[k], impronte[k], tappe);
+        ChiaveDelNome(c->giocatori, g->cognome, g->nome, &chiave);
+        Concorrente* chi = Trovato(&c->giocatori, chiave, ImprontaChiave(chiave), t, tappe, i);
         const long long linea = linee[static_cast<std::size_t>(i)];
         if (chi->ultimaTappa == t) {
             ErroreDoppio(tappa, *chi, linea, "i giocatori");
             return 0;
         }
-        chi->punti[static_cast<std::size_t>(t)] =
-            Punti(st, tappa, datiTorneo.contaGiocatori, PosizionePariMeritoGiocatore(g), ultimi[static_cast<std::size_t>(i)]);
-        chi->cognome = g->cognome;
-        chi->nome = g->nome;
-        chi->squadra = g->squadra ? g->squadra->nome : "";
-        chi->ultimaTappa = t;
-        chi->ultimaLinea = linea;
+        Segna(chi, c->stagione, t, g, ultimi[static_cast<std::size_t>(i)], linea);
     }
+    return 1;
+}
+
+// The standard positions (less one) of the event's players in the order of
+// its file; any the lines did not name after them.
+std::vector<std::int32_t> RanghiInLettura(const SensoreTappa& s, Giocatore** rifG, std::int32_t n) {
+    std::vector<std::int32_t> ranghi;
+    ranghi.reserve(static_cast<std::size_t>(n));
+    std::vector<unsigned char> preso(static_cast<std::size_t>(n), 0);
+    for (const auto& voce : s.lineeGiocatori) {
+        const std::int32_t p = voce.first->posizione;
+        if (p < 1 || p > n || rifG[p - 1] != voce.first || preso[static_cast<std::size_t>(p - 1)]) continue;
+        preso[static_cast<std::size_t>(p - 1)] = 1;
+        ranghi.push_back(p - 1);
+    }
+    for (std::int32_t k = 0; k < n; ++k)
+        if (!preso[static_cast<std::size_t>(k)]) ranghi.push_back(k);
+    return ranghi;
+}
+
+// Each name of the event, in the order of its file, with its season place
+// (VUOTO for a new one). A file that keeps the order of the one before finds
+// each name right after the one before it, with no look into the index.
+struct NomiTappa {
+    std::vector<std::int32_t> ranghi;
+    std::vector<std::uint64_t> impronte;
+    std::vector<std::uint32_t> posti;
+    std::size_t nuovi = 0;
+};
+
+void TrovaNomi(Circuito* c, Giocatore** rifG, NomiTappa* nt) {
+    const Registro& r = c->giocatori;
+    const std::size_t n = nt->ranghi.size();
+    std::vector<std::string>& chiavi = c->chiavi;
+    if (chiavi.size() < n) chiavi.resize(n);
+    nt->impronte.resize(n);
+    nt->posti.resize(n);
+    for (std::size_t j = 0; j < n; ++j) {
+        const Giocatore* g = rifG[nt->ranghi[j]];
+        ChiaveDelNome(r, g->cognome, g->nome, &chiavi[j]);
+        nt->impronte[j] = ImprontaChiave(chiavi[j]);
+    }
+    // The index is far from everything else: when the guesses miss, each
+    // name's place in it is asked for some names ahead.
+    constexpr std::size_t AVANTI = 16;
+    std::uint32_t vicino = VUOTO;
+    int manca = 1;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (manca && j + AVANTI < n) AnticipaPosto(r, nt->impronte[j + AVANTI]);
+        const std::uint32_t posto = PostoDellaChiave(r, chiavi[j], nt->impronte[j], vicino);
+        manca = posto == VUOTO || posto != vicino;
+        nt->posti[j] = posto;
+        nt->nuovi += posto == VUOTO;
+        vicino = posto == VUOTO ? VUOTO : posto + 1;
+    }
+}
+
+// Two players of the event with one name for the season: two that found one
+// competitor, or two new ones of one key.
+int NomiRipetuti(const Circuito& c, const NomiTappa& nt) {
+    std::vector<unsigned char> visto(c.giocatori.elenco.size(), 0);
+    std::vector<std::pair<std::uint64_t, std::size_t>> nuovi;
+    nuovi.reserve(nt.nuovi);
+    for (std::size_t j = 0; j < nt.posti.size(); ++j) {
+        const std::uint32_t posto = nt.posti[j];
+        if (posto == VUOTO) {
+            nuovi.emplace_back(nt.impronte[j], j);
+        } else {
+            if (visto[posto]) return 1;
+            visto[posto] = 1;
+        }
+    }
+    std::sort(nuovi.begin(), nuovi.end());
+    for (std::size_t i = 1; i < nuovi.size(); ++i)
+        if (nuovi[i].first == nuovi[i - 1].first && c.chiavi[nuovi[i].second] == c.chiavi[nuovi[i - 1].second])
+            return 1;
+    return 0;
+}
+
+int RegistraGiocatori(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG) {
+    const std::int32_t n = datiTorneo.contaGiocatori;
+    std::vector<std::int32_t> ultimi;
+    const std::vector<long long> linee = LineePerPosizione(s.lineeGiocatori, n);
+    Blocchi(rifG, n, PosizionePariMeritoGiocatore, &ultimi);
+    NomiTappa nt;
+    nt.ranghi = RanghiInLettura(s, rifG, n);
+    TrovaNomi(c, rifG, &nt);
+    // A fault is told as the ranking order meets it, with what came before.
+    if (NomiRipetuti(*c, nt)) return GiocatoriInClassifica(c, t, rifG, ultimi, linee);
+    Registro* r = &c->giocatori;
+    PrevediConcorrenti(r, r->elenco.size() + nt.nuovi);
+    r->elenco.reserve(r->elenco.size() + nt.nuovi);
+    const int tappe = static_cast<int>(c->stagione.tappe.size());
+    constexpr std::size_t AVANTI = 8;
+    for (std::size_t j = 0; j < nt.ranghi.size(); ++j) {
+        if (j + AVANTI < nt.ranghi.size() && nt.posti[j + AVANTI] != VUOTO)
+            AnticipaInizio(&r->elenco[nt.posti[j + AVANTI]]);
+        const std::int32_t rango = nt.ranghi[j];
+        Concorrente* chi = nt.posti[j] != VUOTO ? &r->elenco[nt.posti[j]]
+                                                : Trovato(r, c->chiavi[j], nt.impronte[j], t, tappe, rango);
+        Segna(chi, c->stagione, t, rifG[rango], ultimi[static_cast<std::size_t>(rango)],
+              linee[static_cast<std::size_t>(rango)]);
+    }
+    return 1;
+}
+
+int RegistraSquadre(Circuito* c, int t, const SensoreTappa& s, Squadra** rifS) {
+    const Stagione& st = c->stagione;
+    const Tappa& tappa = st.tappe[static_cast<std::size_t>(t)];
+    const int tappe = static_cast<int>(st.tappe.size());
+    std::vector<std::int32_t> ultimi;
     Blocchi(rifS, datiTorneo.contaSquadre, PosizionePariMeritoSquadra, &ultimi);
-    linee = LineePerPosizione(s.lineeSquadre, datiTorneo.contaSquadre);
+    const std::vector<long long> linee = LineePerPosizione(s.lineeSquadre, datiTorneo.contaSquadre);
+    std::string chiave;
     for (std::int32_t i = 0; i < datiTorneo.contaSquadre; ++i) {
         const Squadra* q = rifS[i];
-        Concorrente* chi = TrovaConcorrente(&c->squadre, PiegaNome(q->nome), std::string(), tappe);
+        chiave = ChiaveRisolta(c->squadre, PiegaNome(q->nome), std::string());
+        Concorrente* chi = Trovato(&c->squadre, chiave, ImprontaChiave(chiave), t, tappe, i);
         const long long linea = linee[static_cast<std::size_t>(i)];
         if (chi->ultimaTappa == t) {
             ErroreDoppio(tappa, *chi, linea, "le squadre");
@@ -156,12 +278,16 @@ int Registra(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG, Squadr
         }
         chi->punti[static_cast<std::size_t>(t)] =
             Punti(st, tappa, datiTorneo.contaSquadre, PosizionePariMeritoSquadra(q), ultimi[static_cast<std::size_t>(i)]);
-        chi->cognome = q->nome;
-        chi->squadra = q->provenienza;
+        Aggiorna(&chi->cognome, q->nome);
+        Aggiorna(&chi->squadra, q->provenienza);
         chi->ultimaTappa = t;
         chi->ultimaLinea = linea;
     }
     return 1;
+}
+
+int Registra(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG, Squadra** rifS) {
+    return RegistraGiocatori(c, t, s, rifG) && RegistraSquadre(c, t, s, rifS);
 }
 
 // The event's standard ranking, its places on merit, and its points.
@@ -211,6 +337,11 @@ int Leggi(Circuito* c, int t, int silenzioso) {
 int LeggiTappa(Circuito* c, int t) {
     flussoErrori = ERRORI;
     return Leggi(c, t, 0);
+}
+
+void ConcludiTappe(Circuito* c) {
+    RiordinaConcorrenti(&c->giocatori);
+    RiordinaConcorrenti(&c->squadre);
 }
 
 int LeggiTappaInSilenzio(Circuito* c, int t, Flusso uscita) {

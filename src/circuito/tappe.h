@@ -29,3 +29,7 @@ int LeggiTappa(Circuito* circuito, int t);
 // finds (the check has reported it already); the season's own faults are
 // still written, on `uscita` (piattaforma/uscita.h).
 int LeggiTappaInSilenzio(Circuito* circuito, int t, Flusso uscita);
+
+// After the last event read: the competitors in the order the tables and the
+// warnings count on (Concorrente::ordine).
+void ConcludiTappe(Circuito* circuito);

@@ -36,8 +36,13 @@ prova() {
   sotto_limite() { local limite=$1; shift; ( ulimit -v "$limite"; exec "$tabulon" --uscita=memoria/m.tsv "$@" ) > /dev/null 2> errori; }
   local basta=4000
   until sotto_limite $basta "$@"; do basta=$((basta + 200)); [ $basta -lt 400000 ] || break; done
-  local kb stato mancate=0
-  for ((kb = basta / 2; kb <= basta * 11 / 10; kb += basta / 80 + 1)); do
+  # Below what the program needs to start at all (its size, its libraries)
+  # it dies loading, whatever its code does: the limits start above that.
+  local avvio=1000
+  until ( ulimit -v $avvio; exec "$tabulon" --help ) > /dev/null 2>&1; do avvio=$((avvio + 100)); done
+  local kb stato mancate=0 inizio=$((basta / 2))
+  [ $inizio -ge $((avvio + 200)) ] || inizio=$((avvio + 200))
+  for ((kb = inizio; kb <= basta * 11 / 10; kb += basta / 80 + 1)); do
     echo VECCHIO > memoria/m.tsv
     set +e; sotto_limite $kb "$@"; stato=$?; set -e
     case $stato in
