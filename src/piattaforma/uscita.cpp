@@ -89,15 +89,26 @@ struct RealeConvertito {
     int lunghezza;
     char testo[NUMERI_BUFFER];
 };
-constexpr std::size_t POSTI_REALI = 1 << 12;
-RealeConvertito realiConvertiti[POSTI_REALI];
+constexpr int BIT_POSTI_REALI = 12;
+RealeConvertito realiConvertiti[std::size_t{1} << BIT_POSTI_REALI];
+// Each page of the table costs a fault the first time it is written, and the
+// scatter of a few hundred reals would write every one of its 48 (half the
+// faults of the example's nine tables): a small tournament's run uses only
+// the first slots, and the whole table from the miss that shows it is a
+// large one. An entry left where the first slots put it is still right for
+// its real.
+constexpr int BIT_POSTI_INIZIALI = 8;
+constexpr std::size_t MANCATI_PER_ALLARGARE = std::size_t{1} << BIT_POSTI_INIZIALI;
+int bitPosti = BIT_POSTI_INIZIALI;
+std::size_t mancati = 0;
 
 const RealeConvertito& ConvertiReale(double valore, int cifre) {
     std::uint64_t bit;
     std::memcpy(&bit, &valore, sizeof bit);
     std::uint64_t h = (bit ^ static_cast<std::uint64_t>(cifre)) * 0x9E3779B97F4A7C15ull;
-    RealeConvertito& posto = realiConvertiti[h >> 52];
+    RealeConvertito& posto = realiConvertiti[h >> (64 - bitPosti)];
     if (posto.cifre != cifre || posto.bit != bit) {
+        if (++mancati == MANCATI_PER_ALLARGARE) bitPosti = BIT_POSTI_REALI;
         posto.bit = bit;
         posto.cifre = cifre;
         posto.lunghezza = FormattaReale(posto.testo, valore, cifre);

@@ -7,9 +7,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "piattaforma/numeri.h"
 
 namespace {
 // Standard output, and standard error with it when asked, sent to one file
@@ -115,6 +118,30 @@ TEST(Uscita, OneBytePendingIsWrittenAtAnErrorExit) {
         ScriviCarattere(USCITA, '.');
         EXPECT_EQ(ChiudiUscita(), 1);
         EXPECT_TRUE(file.Scritto() == pieno + ".");
+    }
+}
+}  // namespace
+
+namespace {
+// The texts of the reals as FormattaReale makes them, through the table of
+// recent conversions from its first slots to the whole of it and back over
+// the same reals: some thousands of marks, totals and averages, each at two
+// numbers of digits, met again after the table has grown.
+TEST(Uscita, TheTextOfARealIsFormattaRealesBeforeAndAfterTheTableGrows) {
+    std::vector<double> reali;
+    for (int i = 0; i < 3000; ++i) reali.push_back(i / 4.0 + (i % 3 ? 0.0 : 1.0 / 3.0));
+    for (int giro = 0; giro < 3; ++giro) {
+        for (std::size_t i = 0; i < reali.size(); ++i) {
+            const double valore = giro == 1 ? reali[reali.size() - 1 - i] : reali[i];
+            for (int cifre : {2, 6}) {
+                char atteso[NUMERI_BUFFER];
+                const int lunghezzaAttesa = FormattaReale(atteso, valore, cifre);
+                std::size_t lunghezza;
+                const char* testo = TestoReale(valore, cifre, &lunghezza);
+                ASSERT_EQ(std::string(testo, lunghezza), std::string(atteso, lunghezzaAttesa))
+                    << "giro " << giro << ", " << valore << " a " << cifre << " cifre";
+            }
+        }
     }
 }
 }  // namespace
