@@ -1,20 +1,33 @@
 #include "circuito/classifica.h"
 
 #include <algorithm>
+#include <bitset>
+#include <cstdint>
 #include <functional>
 
 #include "circuito/stagione.h"
 
 namespace {
+// A competitor's numbers in one standings, with no room of its own on the
+// heap: its counted results, best first, stand in one array for all.
 struct Calcolo {
-    RigaCircuito riga;
-    std::vector<Centesimi> contati;  // best first
+    std::uint32_t chi;      // in the register's list
+    std::uint32_t contati;  // where its counted results begin
+    int quanti;             // how many count
+    int tappe;              // events played
+    Centesimi bonus, totale;
     int classificato;
+    std::bitset<MAX_TAPPE> contata;  // per event: the result counts
+};
+
+struct Calcoli {
+    std::vector<Calcolo> righe;
+    std::vector<Centesimi> contati;
 };
 
 // The best `migliori` results count; among equal values the earliest
 // event's is the one dropped.
-void ContaRisultati(const Concorrente& c, const Regole& r, int considerate, Calcolo* k) {
+Calcolo ContaRisultati(const Concorrente& c, const Regole& r, int considerate, std::vector<Centesimi>* contati) {
     int giocate[MAX_TAPPE];  // run for every competitor of every standings: no allocation
     std::size_t quante = 0;
     for (int t = 0; t < considerate && t < MAX_TAPPE; ++t)
@@ -24,39 +37,43 @@ void ContaRisultati(const Concorrente& c, const Regole& r, int considerate, Calc
         return pa != pb ? pa > pb : a > b;
     });
     const std::size_t contano = r.migliori > 0 ? std::min(quante, static_cast<std::size_t>(r.migliori)) : quante;
-    k->riga.contata.assign(static_cast<std::size_t>(considerate), 0);
-    k->contati.reserve(contano);
+    Calcolo k{};
+    k.contati = static_cast<std::uint32_t>(contati->size());
+    k.quanti = static_cast<int>(contano);
     Centesimi somma = 0;
     for (std::size_t i = 0; i < contano; ++i) {
         const Centesimi p = c.punti[static_cast<std::size_t>(giocate[i])];
-        k->riga.contata[static_cast<std::size_t>(giocate[i])] = 1;
-        k->contati.push_back(p);
+        k.contata.set(static_cast<std::size_t>(giocate[i]));
+        contati->push_back(p);
         somma += p;
     }
-    k->riga.tappe = static_cast<int>(quante);
-    k->riga.bonus = r.partecipazione * k->riga.tappe;
-    k->riga.totale = somma + k->riga.bonus;
-    k->classificato = k->riga.tappe >= r.minimo || k->riga.tappe + r.previste - considerate >= r.minimo;
+    k.tappe = static_cast<int>(quante);
+    k.bonus = r.partecipazione * k.tappe;
+    k.totale = somma + k.bonus;
+    k.classificato = k.tappe >= r.minimo || k.tappe + r.previste - considerate >= r.minimo;
+    return k;
 }
 
 // The steps of the chain, with the event that decided; 0 when equal.
-int Confronta(const Calcolo& a, const Calcolo& b, const std::vector<Concorrente>& elenco,
+int Confronta(const Calcolo& a, const Calcolo& b, const Calcoli& tutti, const std::vector<Concorrente>& elenco,
               int considerate, int* passo, int* tappa) {
     *passo = PASSO_TOT;
-    if (a.riga.totale != b.riga.totale) return a.riga.totale > b.riga.totale ? -1 : 1;
+    if (a.totale != b.totale) return a.totale > b.totale ? -1 : 1;
     *passo = PASSO_MIGLIORI;
-    const std::size_t n = std::max(a.contati.size(), b.contati.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const Centesimi va = i < a.contati.size() ? a.contati[i] : 0;
-        const Centesimi vb = i < b.contati.size() ? b.contati[i] : 0;
+    const Centesimi* ca = tutti.contati.data() + a.contati;
+    const Centesimi* cb = tutti.contati.data() + b.contati;
+    const int n = std::max(a.quanti, b.quanti);
+    for (int i = 0; i < n; ++i) {
+        const Centesimi va = i < a.quanti ? ca[i] : 0;
+        const Centesimi vb = i < b.quanti ? cb[i] : 0;
         if (va != vb) return va > vb ? -1 : 1;
     }
     *passo = PASSO_TAPPA;
-    const Concorrente& ca = elenco[a.riga.chi];
-    const Concorrente& cb = elenco[b.riga.chi];
+    const Concorrente& pa = elenco[a.chi];
+    const Concorrente& pb = elenco[b.chi];
     for (int t = considerate - 1; t >= 0; --t) {
-        const Centesimi va = std::max<Centesimi>(ca.punti[static_cast<std::size_t>(t)], 0);
-        const Centesimi vb = std::max<Centesimi>(cb.punti[static_cast<std::size_t>(t)], 0);
+        const Centesimi va = std::max<Centesimi>(pa.punti[static_cast<std::size_t>(t)], 0);
+        const Centesimi vb = std::max<Centesimi>(pb.punti[static_cast<std::size_t>(t)], 0);
         *tappa = t;
         if (va != vb) return va > vb ? -1 : 1;
     }
@@ -68,46 +85,81 @@ bool PrimaAlfabetica(const Concorrente& a, const Concorrente& b) {
     if (a.cognomePiegato != b.cognomePiegato) return a.cognomePiegato < b.cognomePiegato;
     return a.nomePiegato < b.nomePiegato;
 }
+
+// Every competitor with an event among the first `considerate`, in the
+// standings' order: the ranked, then the others.
+Calcoli Ordinati(const std::vector<Concorrente>& elenco, const Regole& regole, int considerate) {
+    Calcoli tutti;
+    tutti.righe.reserve(elenco.size());
+    tutti.contati.reserve(elenco.size() * static_cast<std::size_t>(
+                                              regole.migliori > 0 ? std::min(regole.migliori, considerate) : considerate));
+    for (std::size_t i = 0; i < elenco.size(); ++i) {
+        const std::size_t prima = tutti.contati.size();
+        Calcolo k = ContaRisultati(elenco[i], regole, considerate, &tutti.contati);
+        k.chi = static_cast<std::uint32_t>(i);
+        if (k.tappe > 0) tutti.righe.push_back(k);
+        else tutti.contati.resize(prima);
+    }
+    std::sort(tutti.righe.begin(), tutti.righe.end(), [&](const Calcolo& a, const Calcolo& b) {
+        if (a.classificato != b.classificato) return a.classificato > b.classificato;
+        int passo, tappa;
+        const int verso = Confronta(a, b, tutti, elenco, considerate, &passo, &tappa);
+        if (verso != 0) return verso < 0;
+        return PrimaAlfabetica(elenco[a.chi], elenco[b.chi]);
+    });
+    return tutti;
+}
+
+// The place of the row `i` of the ordered standings, given the one before
+// (0: listed without one), and what decided it.
+int Posizione(const Calcoli& tutti, std::size_t i, int primaPosizione, const std::vector<Concorrente>& elenco,
+              int considerate, int* passo, int* tappa) {
+    *passo = PASSO_PARI;
+    *tappa = 0;
+    const Calcolo& k = tutti.righe[i];
+    if (!k.classificato) return 0;
+    if (i == 0) return 1;
+    Confronta(tutti.righe[i - 1], k, tutti, elenco, considerate, passo, tappa);
+    return *passo == PASSO_PARI ? primaPosizione : static_cast<int>(i) + 1;
+}
 }  // namespace
 
 std::vector<RigaCircuito> ClassificaCircuito(const std::vector<Concorrente>& elenco, const Regole& regole,
                                              int considerate) {
-    std::vector<Calcolo> calcoli;
-    for (std::size_t i = 0; i < elenco.size(); ++i) {
-        Calcolo k{};
-        k.riga.chi = i;
-        ContaRisultati(elenco[i], regole, considerate, &k);
-        if (k.riga.tappe > 0) calcoli.push_back(std::move(k));
-    }
-    std::sort(calcoli.begin(), calcoli.end(), [&](const Calcolo& a, const Calcolo& b) {
-        if (a.classificato != b.classificato) return a.classificato > b.classificato;
-        int passo, tappa;
-        const int verso = Confronta(a, b, elenco, considerate, &passo, &tappa);
-        if (verso != 0) return verso < 0;
-        return PrimaAlfabetica(elenco[a.riga.chi], elenco[b.riga.chi]);
-    });
+    const Calcoli tutti = Ordinati(elenco, regole, considerate);
     std::vector<RigaCircuito> righe;
-    righe.reserve(calcoli.size());
-    for (std::size_t i = 0; i < calcoli.size(); ++i) {
-        // Moved, not copied: the comparison below reads only the numbers of
-        // the row before, which a move leaves in place.
-        RigaCircuito riga = std::move(calcoli[i].riga);
-        riga.passo = PASSO_PARI;
-        riga.tappaPasso = 0;
-        riga.posizione = calcoli[i].classificato ? static_cast<int>(i) + 1 : 0;
-        if (i > 0 && calcoli[i].classificato) {
-            Confronta(calcoli[i - 1], calcoli[i], elenco, considerate, &riga.passo, &riga.tappaPasso);
-            if (riga.passo == PASSO_PARI) riga.posizione = righe.back().posizione;
-        }
+    righe.reserve(tutti.righe.size());
+    int posizione = 0;
+    for (std::size_t i = 0; i < tutti.righe.size(); ++i) {
+        const Calcolo& k = tutti.righe[i];
+        RigaCircuito riga;
+        riga.chi = k.chi;
+        riga.contata.resize(static_cast<std::size_t>(considerate));
+        for (int t = 0; t < considerate; ++t) riga.contata[static_cast<std::size_t>(t)] = k.contata[static_cast<std::size_t>(t)];
+        riga.tappe = k.tappe;
+        riga.bonus = k.bonus;
+        riga.totale = k.totale;
+        posizione = Posizione(tutti, i, posizione, elenco, considerate, &riga.passo, &riga.tappaPasso);
+        riga.posizione = posizione;
         righe.push_back(std::move(riga));
     }
     return righe;
 }
 
+std::vector<int> PostiCircuito(const std::vector<Concorrente>& elenco, const Regole& regole, int considerate) {
+    const Calcoli tutti = Ordinati(elenco, regole, considerate);
+    std::vector<int> posti(elenco.size(), 0);
+    int posizione = 0, passo, tappa;
+    for (std::size_t i = 0; i < tutti.righe.size(); ++i) {
+        posizione = Posizione(tutti, i, posizione, elenco, considerate, &passo, &tappa);
+        posti[tutti.righe[i].chi] = posizione;
+    }
+    return posti;
+}
+
 Centesimi TotaleDopo(const Concorrente& concorrente, const Regole& regole, int considerate) {
-    Calcolo k{};
-    ContaRisultati(concorrente, regole, considerate, &k);
-    return k.riga.totale;
+    std::vector<Centesimi> contati;
+    return ContaRisultati(concorrente, regole, considerate, &contati).totale;
 }
 
 std::vector<int> PostiPerConcorrente(const std::vector<RigaCircuito>& righe, std::size_t quanti) {

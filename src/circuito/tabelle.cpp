@@ -133,8 +133,7 @@ void StampaTabellaCircuito(const Circuito& circuito, int tabella, int spareggi) 
     const Regole regole = RegoleDi(s);
     const int tappe = static_cast<int>(s.tappe.size());
     const std::vector<RigaCircuito> righe = ClassificaCircuito(elenco, regole, tappe);
-    const std::vector<int> prima =
-        PostiPerConcorrente(ClassificaCircuito(elenco, regole, tappe - 1), elenco.size());
+    const std::vector<int> prima = PostiCircuito(elenco, regole, tappe - 1);
 
     IniziaTabella(NOMI_TABELLE[tabella]);
     ScriviRiga(RIGA_VUOTA, nullptr, 0);
