@@ -18,12 +18,15 @@ int TestoNumeroConVirgola(const Cella& cella, char* testo) {
 }
 
 char* ScriviRealeFuoriTabella(char* destinazione, double valore, int cifre) {
-    // Marks and most totals need neither the cache nor a conversion.
-    auto lunghezza = static_cast<std::size_t>(FormattaRealeInOttavi(destinazione, valore, cifre));
-    if (lunghezza == 0) {
-        const char* testo = TestoReale(valore, cifre, &lunghezza);
-        std::memcpy(destinazione, testo, lunghezza);
+    // Below 128 the table held every value the eighths' form writes.
+    if (valore >= static_cast<double>(OTTAVI_IN_TABELLA / 8)) {
+        const int lunghezza = FormattaRealeInOttavi(destinazione, valore, cifre);
+        if (lunghezza > 0) return destinazione + lunghezza;
     }
+    std::size_t lunghezza;
+    const char* testo = TestoReale(valore, cifre, &lunghezza);
+    // The whole buffer, a copy of known size: the room after `destinazione` holds it.
+    std::memcpy(destinazione, testo, NUMERI_BUFFER);
     return destinazione + lunghezza;
 }
 

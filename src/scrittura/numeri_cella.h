@@ -18,6 +18,7 @@ int TestoNumeroConVirgola(const Cella& cella, char* testo);
 inline constexpr int NUMERI_BUFFER_IN_RIGA = NUMERI_BUFFER + 2;  // and "%", or "(" and ")"
 // A real's digits as the lines have them ("%.<cifre>g"); the marks and most
 // totals come from the table of eighths, inline, the others from the call.
+// ScriviRealeFuoriTabella: for a value the table does not hold.
 char* ScriviRealeFuoriTabella(char* destinazione, double valore, int cifre);
 inline char* ScriviRealeInRiga(char* destinazione, double valore, int cifre) {
     char* fine = ScriviOttaviDellaTabella(destinazione, valore, cifre);

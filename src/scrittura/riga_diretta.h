@@ -15,13 +15,9 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "piattaforma/copia_testo.h"
 #include "piattaforma/numeri.h"
 #include "piattaforma/uscita.h"
 #include "scrittura/cella.h"
@@ -31,15 +27,14 @@ struct RigaDiretta {
     char* inizio;
     char* fine;  // after the last value's tab
     // Bytes left for texts and their tabs, beyond what every number of the
-    // row may take; a text that does not fit refuses the row.
+    // row may take and a text's copy may write past its end (MARGINE_COPIA);
+    // a text that does not fit refuses the row.
     std::size_t restoTesti;
     int rifiutata;
 };
 
 // The most a number takes in a line, with its tab.
 inline constexpr std::size_t NUMERO_IN_RIGA = NUMERI_BUFFER_IN_RIGA + 1;
-// What a text's copy may write beyond its end (CopiaInRiga).
-inline constexpr std::size_t MARGINE_TESTI = 16;
 
 // The sink's (tabella.cpp): room for a line of at most `byte` bytes straight
 // in the output, null when the writer in use takes rows only as cells (or
@@ -52,10 +47,10 @@ void ConfermaRigaDiretta(const char* fine);
 // the row's place stays in the printer's registers.
 inline int IniziaRigaDiretta(RigaDiretta* riga, int valori) {
     const std::size_t numeri = NUMERO_IN_RIGA * static_cast<std::size_t>(valori) + 1;
-    if (valori < 0 || numeri + MARGINE_TESTI > RISERVA_MASSIMA) return 0;
+    if (valori < 0 || numeri + MARGINE_COPIA > RISERVA_MASSIMA) return 0;
     char* inizio = RiservaRigaDiretta(RISERVA_MASSIMA);
     if (!inizio) return 0;
-    *riga = RigaDiretta{inizio, inizio, RISERVA_MASSIMA - numeri - MARGINE_TESTI, 0};
+    *riga = RigaDiretta{inizio, inizio, RISERVA_MASSIMA - numeri - MARGINE_COPIA, 0};
     return 1;
 }
 
@@ -69,34 +64,10 @@ inline int ConcludiRigaDiretta(RigaDiretta* riga) {
     return 1;
 }
 
-// Copies `testo` to `destinazione` when it is shorter than `resto`; returns
-// its length either way (`resto` or more: it has no room). Sixteen bytes at a
-// time, its end found in the same loads, where the text's page holds them:
-// up to sixteen bytes beyond the text's end are written too (the line keeps
-// room for them) and read, which the sanitizer is told are not the text's.
-#if defined(__SSE2__) && (defined(__clang__) || defined(__GNUC__))
-__attribute__((no_sanitize_address))
-#endif
-inline std::size_t CopiaInRiga(char* destinazione, const char* testo, std::size_t resto) {
-#if defined(__SSE2__)
-    for (std::size_t fatti = 0; fatti < resto; fatti += 16) {
-        if ((reinterpret_cast<std::uintptr_t>(testo + fatti) & 4095) > 4096 - 16) break;
-        const __m128i blocco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(testo + fatti));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(destinazione + fatti), blocco);
-        const auto fine = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(blocco, _mm_setzero_si128())));
-        if (fine) return fatti + static_cast<std::size_t>(__builtin_ctz(fine));
-    }
-#endif
-    const std::size_t lunghezza = std::strlen(testo);
-    if (lunghezza < resto) std::memcpy(destinazione, testo, lunghezza);
-    return lunghezza;
-}
-
 // A text and the byte after it (a tab, or the space inside a name); a text
 // with no room left marks the row refused.
 inline void CopiaConSeparatore(RigaDiretta* riga, const char* testo, char separatore) {
-    const std::size_t lunghezza = CopiaInRiga(riga->fine, testo, riga->restoTesti);
+    const std::size_t lunghezza = CopiaTestoABlocchi(riga->fine, testo, riga->restoTesti);
     if (lunghezza >= riga->restoTesti) {
         riga->rifiutata = 1;
         return;

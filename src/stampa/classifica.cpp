@@ -45,7 +45,7 @@ void StampaIntestazione(const RichiestaTabella* richiesta, const ElencoColonne* 
 // The classes of a team's players, put together for the row, which must last
 // until the row is written.
 struct TestiRiga {
-    char classi[LUNG_CLASSI_SQUADRA + 1];
+    char classi[POSTO_CLASSI_SQUADRA];
 };
 
 // What each column of a table takes from a row's record, worked out once a
@@ -274,12 +274,12 @@ void StampaClassifica(const RichiestaTabella* richiesta, std::int32_t righe,
 void ElencoClassiSquadra(const Squadra* squadra, char* elenco) {
     // The team's players stand together in the player list, from its last one on.
     std::size_t lunghezza = 0;
-    elenco[0] = '\0';
     for (const Giocatore* g = squadra->ultimoGiocatore; g && g->squadra == squadra;
          g = g->successivo) {
         if (lunghezza > 0) elenco[lunghezza++] = ',';
-        std::size_t classe = std::strlen(g->classe);
-        std::memcpy(elenco + lunghezza, g->classe, classe + 1);
+        const std::size_t classe = CopiaTestoABlocchi(elenco + lunghezza, g->classe, LUNG_CLASSE + 1);
+        if (classe > LUNG_CLASSE) break;  // never of the reader's: the list stops short of the room
         lunghezza += classe;
     }
+    elenco[lunghezza] = '\0';
 }

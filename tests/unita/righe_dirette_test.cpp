@@ -187,10 +187,10 @@ TEST(RigheDirette, ATextsCopyNeverReadsIntoTheNextPage) {
             testo[lunghezza] = '\0';
             char copia[200];
             std::memset(copia, '-', sizeof copia);
-            const std::size_t copiati = CopiaInRiga(copia, testo, 100);
+            const std::size_t copiati = CopiaTestoABlocchi(copia, testo, 100);
             ASSERT_EQ(copiati, lunghezza) << lunghezza << " bytes, " << dopo << " before the page's end";
             ASSERT_EQ(std::string(copia, lunghezza), std::string(testo, lunghezza));
-            EXPECT_EQ(CopiaInRiga(copia, testo, lunghezza), lunghezza);  // no room: only told
+            EXPECT_EQ(CopiaTestoABlocchi(copia, testo, lunghezza), lunghezza);  // no room: only told
             testo[lunghezza] = 'x';
         }
     }
