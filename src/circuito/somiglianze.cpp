@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -77,27 +76,58 @@ std::string Avviso(const Circuito& c, const Concorrente& a, const Concorrente& b
            "Se sono due persone, la linea DIVERSI con gli stessi nomi toglie questo avviso.\n";
 }
 
-using Gruppi = std::unordered_map<std::string, std::vector<std::size_t>>;
 using Coppie = std::set<std::pair<std::size_t, std::size_t>>;
 
 void Aggiungi(Coppie* coppie, std::size_t a, std::size_t b) {
     if (a != b) coppie->insert(std::minmax(a, b));
 }
 
-// Within each group, the pairs `vicini` accepts, comparing only texts whose
-// lengths (as `lunghezza` measures them) differ by at most `scarto`.
+// Within a group (its members in the list's order), the pairs `vicini`
+// accepts, comparing only texts whose lengths (as `lunghezza` measures them)
+// differ by at most `scarto`.
 template <typename Vicini, typename Lunghezza>
-void Confronta(const Gruppi& gruppi, Vicini vicini, Lunghezza lunghezza, std::size_t scarto,
+void Confronta(std::vector<std::size_t>* membri, Vicini vicini, Lunghezza lunghezza, std::size_t scarto,
                Coppie* coppie) {
-    for (const auto& voce : gruppi) {
-        std::vector<std::size_t> membri = voce.second;
-        std::sort(membri.begin(), membri.end(),
-                  [&](std::size_t a, std::size_t b) { return lunghezza(a) < lunghezza(b); });
-        for (std::size_t i = 0; i < membri.size(); ++i)
-            for (std::size_t j = i + 1; j < membri.size(); ++j) {
-                if (lunghezza(membri[j]) - lunghezza(membri[i]) > scarto) break;
-                if (vicini(membri[i], membri[j])) Aggiungi(coppie, membri[i], membri[j]);
-            }
+    std::sort(membri->begin(), membri->end(),
+              [&](std::size_t a, std::size_t b) { return lunghezza(a) < lunghezza(b); });
+    std::vector<std::size_t> lunghezze(membri->size());
+    for (std::size_t i = 0; i < membri->size(); ++i) lunghezze[i] = lunghezza((*membri)[i]);
+    for (std::size_t i = 0; i < membri->size(); ++i)
+        for (std::size_t j = i + 1; j < membri->size(); ++j) {
+            if (lunghezze[j] - lunghezze[i] > scarto) break;
+            if (vicini((*membri)[i], (*membri)[j])) Aggiungi(coppie, (*membri)[i], (*membri)[j]);
+        }
+}
+
+std::uint64_t Impronta(std::uint64_t h, const std::string& testo, int senzaSpazi) {
+    for (unsigned char c : testo)
+        if (!senzaSpazi || c != ' ') h = (h ^ c) * 0x100000001B3ull;
+    return h;
+}
+
+// The groups of competitors whose texts `uguali` finds equal, found by a
+// digest of them (`impronta`): each group of two or more handed to `visita`,
+// its members in the list's order. Sorting the digests takes no room per
+// group and none per text.
+template <typename ImprontaDi, typename Uguali, typename Visita>
+void PerGruppi(std::size_t n, ImprontaDi impronta, Uguali uguali, Visita visita) {
+    std::vector<std::pair<std::uint64_t, std::size_t>> voci(n);
+    for (std::size_t i = 0; i < n; ++i) voci[i] = {impronta(i), i};
+    std::sort(voci.begin(), voci.end());
+    std::vector<std::size_t> membri, gruppo, resto;
+    for (std::size_t inizio = 0, fine; inizio < n; inizio = fine) {
+        for (fine = inizio + 1; fine < n && voci[fine].first == voci[inizio].first;) ++fine;
+        if (fine - inizio < 2) continue;
+        membri.clear();
+        for (std::size_t k = inizio; k < fine; ++k) membri.push_back(voci[k].second);
+        // Two texts of one digest are almost always one text.
+        while (membri.size() > 1) {
+            gruppo.clear();
+            resto.clear();
+            for (std::size_t m : membri) (uguali(membri[0], m) ? gruppo : resto).push_back(m);
+            if (gruppo.size() > 1) visita(&gruppo);
+            membri.swap(resto);
+        }
     }
 }
 
@@ -114,22 +144,31 @@ std::set<std::pair<std::string, std::string>> Diversi(const Stagione& s) {
 Coppie CoppieVicine(const std::vector<Concorrente>& e, const Registro& registro) {
     const std::vector<Tappe> tappe = TappeGiocate(e);
     auto separati = [&tappe](std::size_t a, std::size_t b) { return !GiocataInsieme(tappe[a], tappe[b]); };
-    Gruppi perNome, perCognome, perLettere;
-    for (std::size_t i = 0; i < e.size(); ++i) {
-        perNome[e[i].nomePiegato].push_back(i);
-        perCognome[e[i].cognomePiegato].push_back(i);
-        perLettere[ChiaveConcorrente(SenzaSpazi(e[i].cognomePiegato), SenzaSpazi(e[i].nomePiegato))].push_back(i);
-    }
     Coppie coppie;
     const std::size_t nessuno = static_cast<std::size_t>(-1);
-    Confronta(perNome, [&](std::size_t a, std::size_t b) {
-                  return separati(a, b) && CognomiVicini(e[a].cognomePiegato, e[b].cognomePiegato); },
-              [&](std::size_t a) { return e[a].cognomePiegato.size(); }, 2, &coppie);
-    Confronta(perCognome, [&](std::size_t a, std::size_t b) {
-                  return separati(a, b) && NomiPropriVicini(e[a].nomePiegato, e[b].nomePiegato); },
-              [&](std::size_t) { return std::size_t{0}; }, nessuno, &coppie);
-    Confronta(perLettere, separati,
-              [](std::size_t) { return std::size_t{0}; }, nessuno, &coppie);
+    const std::uint64_t base = 0xCBF29CE484222325ull;
+    PerGruppi(e.size(), [&](std::size_t i) { return Impronta(base, e[i].nomePiegato, 0); },
+              [&](std::size_t a, std::size_t b) { return e[a].nomePiegato == e[b].nomePiegato; },
+              [&](std::vector<std::size_t>* gruppo) {
+                  Confronta(gruppo, [&](std::size_t a, std::size_t b) {
+                                return separati(a, b) && CognomiVicini(e[a].cognomePiegato, e[b].cognomePiegato); },
+                            [&](std::size_t a) { return e[a].cognomePiegato.size(); }, 2, &coppie);
+              });
+    PerGruppi(e.size(), [&](std::size_t i) { return Impronta(base, e[i].cognomePiegato, 0); },
+              [&](std::size_t a, std::size_t b) { return e[a].cognomePiegato == e[b].cognomePiegato; },
+              [&](std::vector<std::size_t>* gruppo) {
+                  Confronta(gruppo, [&](std::size_t a, std::size_t b) {
+                                return separati(a, b) && NomiPropriVicini(e[a].nomePiegato, e[b].nomePiegato); },
+                            [&](std::size_t) { return std::size_t{0}; }, nessuno, &coppie);
+              });
+    PerGruppi(e.size(),
+              [&](std::size_t i) { return Impronta(Impronta(base, e[i].cognomePiegato, 1) ^ '\t', e[i].nomePiegato, 1); },
+              [&](std::size_t a, std::size_t b) {
+                  return SenzaSpazi(e[a].cognomePiegato) == SenzaSpazi(e[b].cognomePiegato) &&
+                         SenzaSpazi(e[a].nomePiegato) == SenzaSpazi(e[b].nomePiegato); },
+              [&](std::vector<std::size_t>* gruppo) {
+                  Confronta(gruppo, separati, [](std::size_t) { return std::size_t{0}; }, nessuno, &coppie);
+              });
     for (std::size_t i = 0; i < e.size(); ++i) {
         const Concorrente* scambiato = CercaConcorrente(registro, e[i].nomePiegato, e[i].cognomePiegato);
         const std::size_t altro = scambiato ? static_cast<std::size_t>(scambiato - e.data()) : i;
