@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,10 @@ TEST(MessaggiUscita, TheLibrarysMemoryRunningOutIsSaidWhileItsOwnLinesAreSilence
             limite.rlim_cur = std::size_t{1} << 32;
             setrlimit(RLIMIT_AS, &limite);
             ZittisciErrori();
-            TabulonMallocXlsx(std::size_t{1} << 33);
+            // Kept, so that no compiler drops an allocation never used.
+            static void* volatile tenuto;
+            tenuto = TabulonMallocXlsx(std::size_t{1} << 33);
+            std::free(tenuto);
         },
         testing::ExitedWithCode(20), "^\\*\\*\\*\\* MANCANZA DI MEMORIA! \\*\\*\\*\\*\n$");
 #endif
