@@ -60,16 +60,16 @@ int SeparatoriDellaLinea(const char* linea, Bit128* separatori) {
     return 0;
 }
 
-// The places of the first `quanti` set bits, the lowest first; how many
-// there were. *altri: more bits are set.
-TABULON_IN_LINEA int PostiDeiBit(Bit128 bit, int quanti, std::uint8_t* posti, int* altri) {
-    int k = 0;
-    for (; bit.basso && k < quanti; bit.basso &= bit.basso - 1)
-        posti[k++] = static_cast<std::uint8_t>(__builtin_ctzll(bit.basso));
-    for (; bit.alto && k < quanti; bit.alto &= bit.alto - 1)
-        posti[k++] = static_cast<std::uint8_t>(64 + __builtin_ctzll(bit.alto));
-    *altri = (bit.basso | bit.alto) != 0;
-    return k;
+// The place of the lowest set bit, cleared; one bit at least is set.
+TABULON_IN_LINEA int TogliPrimoBit(Bit128* bit) {
+    if (bit->basso) {
+        const int posto = __builtin_ctzll(bit->basso);
+        bit->basso &= bit->basso - 1;
+        return posto;
+    }
+    const int posto = 64 + __builtin_ctzll(bit->alto);
+    bit->alto &= bit->alto - 1;
+    return posto;
 }
 }  // namespace
 
@@ -81,14 +81,15 @@ int DividiInCampi(const char* linea, CampiLinea* campi) {
     const Bit128 prima = {(separa.basso << 1) | 1, (separa.alto << 1) | (separa.basso >> 63)};
     // Where a word starts and where the blank after it does, one after the
     // other: every word ends within the 128 bytes, all separators from the '\0' on.
-    const Bit128 bordi = {separa.basso ^ prima.basso, separa.alto ^ prima.alto};
-    std::uint8_t posti[2 * MAX_CAMPI_RAPIDI];
-    const int quanti = PostiDeiBit(bordi, 2 * MAX_CAMPI_RAPIDI, posti, &campi->altri) / 2;
-    for (int k = 0; k < quanti; ++k) {
-        campi->inizio[k] = posti[2 * k];
-        campi->lunghezza[k] = static_cast<std::uint8_t>(posti[2 * k + 1] - posti[2 * k]);
+    Bit128 bordi = {separa.basso ^ prima.basso, separa.alto ^ prima.alto};
+    int k = 0;
+    for (; k < MAX_CAMPI_RAPIDI && (bordi.basso | bordi.alto); ++k) {
+        const int inizio = TogliPrimoBit(&bordi);
+        campi->inizio[k] = static_cast<std::uint8_t>(inizio);
+        campi->lunghezza[k] = static_cast<std::uint8_t>(TogliPrimoBit(&bordi) - inizio);
     }
-    campi->quanti = quanti;
+    campi->quanti = k;
+    campi->altri = (bordi.basso | bordi.alto) != 0;
     return 1;
 }
 
