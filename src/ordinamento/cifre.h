@@ -14,6 +14,13 @@
 // Below this many entries a comparison sort is quicker than another count.
 constexpr std::ptrdiff_t VOCI_PER_CONFRONTI = 16;
 
+// Whether eight counts are all zero, looked at together.
+inline bool OttoVuoti(const std::uint32_t* conteggi) {
+    std::uint32_t uno = 0;
+    for (int i = 0; i < 8; ++i) uno |= conteggi[i];
+    return uno == 0;
+}
+
 // Each entry of a range, its byte counted in `conteggi`, to the range of its
 // byte, the bytes from `bassa` to `alta`: each goes straight to the next free
 // place there, and the entry found in that place goes on to its own, until
@@ -74,9 +81,11 @@ void OrdinaPerCifre(Voce* inizio, Voce* fine, int prima, int parole, const Parol
     };
     std::uint32_t conteggi[256] = {};
     for (Voce* voce = inizio; voce < fine; ++voce) ++conteggi[cifra(*voce)];
-    // Texts use a few dozen bytes of the 256.
+    // Texts use a few dozen bytes of the 256, all below 128 when they are
+    // plain: the empty top is passed over eight counts at a time.
     unsigned bassa = 0, alta = 255;
     while (!conteggi[bassa]) ++bassa;
+    while (alta >= 7 && OttoVuoti(conteggi + alta - 7)) alta -= 8;
     while (!conteggi[alta]) --alta;
     DistribuisciPerCifra(inizio, conteggi, bassa, alta, cifra);
     // Within each byte's range the same word may still differ lower down.
