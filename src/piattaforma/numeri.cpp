@@ -52,10 +52,10 @@ int FormattaReale(char* buf, double v, int cifre) {
                                       std::chars_format::general, cifre));
 }
 
-namespace {
-constexpr char COPPIE_DI_CIFRE[] =
+extern const char COPPIE_DI_CIFRE[201] =
     "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
     "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+namespace {
 constexpr long long PICCOLO = 1000000;
 
 // The digits of u, below PICCOLO, from `buf` on, with the terminator; returns their count.

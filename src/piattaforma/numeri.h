@@ -21,3 +21,5 @@ int FormattaReale(char* buf, double v, int cifre);
 // Writes the decimal text of v ("%d" / "%lld") with a terminator; returns the
 // length. buf must hold at least NUMERI_BUFFER bytes.
 int FormattaIntero(char* buf, long long v);
+// "00" to "99": the digits of each pair, for the quick forms of integers.
+extern const char COPPIE_DI_CIFRE[201];

@@ -2,6 +2,8 @@
 // that present it otherwise.
 #pragma once
 
+#include <cstring>
+
 #include "piattaforma/numeri.h"
 #include "piattaforma/reale_ottavi.h"
 #include "scrittura/cella.h"
@@ -23,6 +25,25 @@ char* ScriviRealeFuoriTabella(char* destinazione, double valore, int cifre);
 inline char* ScriviRealeInRiga(char* destinazione, double valore, int cifre) {
     char* fine = ScriviOttaviDellaTabella(destinazione, valore, cifre);
     return fine ? fine : ScriviRealeFuoriTabella(destinazione, valore, cifre);
+}
+// An integer's digits as the lines have them ("%lld"); below 100,000 (places
+// and counts, the marks' advancements) inline, two at a time.
+inline char* ScriviInteroInRiga(char* destinazione, long long valore) {
+    if (valore < 0 || valore >= 100000) return destinazione + FormattaIntero(destinazione, valore);
+    auto u = static_cast<unsigned>(valore);
+    if (u < 10) {
+        *destinazione = static_cast<char>('0' + u);
+        return destinazione + 1;
+    }
+    const int cifre = u < 100 ? 2 : u < 1000 ? 3 : u < 10000 ? 4 : 5;
+    char* fine = destinazione + cifre;
+    for (char* p = fine; u >= 10; u /= 100) {
+        p -= 2;
+        std::memcpy(p, COPPIE_DI_CIFRE + 2 * (u % 100), 2);
+        if (u < 100) return fine;
+    }
+    *destinazione = static_cast<char>('0' + u);
+    return fine;
 }
 // A numeric cell's text with a decimal comma, a percentage's "%" and the
 // parentheses around a value that does not count included.

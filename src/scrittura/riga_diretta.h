@@ -88,7 +88,7 @@ inline void AggiungiNome(RigaDiretta* riga, const char* primo, const char* secon
 }
 
 inline void AggiungiIntero(RigaDiretta* riga, long long valore) {
-    riga->fine += FormattaIntero(riga->fine, valore);
+    riga->fine = ScriviInteroInRiga(riga->fine, valore);
     *riga->fine++ = '\t';
 }
 

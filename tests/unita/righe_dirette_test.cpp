@@ -197,6 +197,22 @@ TEST(RigheDirette, ATextsCopyNeverReadsIntoTheNextPage) {
     munmap(spazio, 2 * pagina);
 }
 
+// The lines' integers below 100,000 are written inline: every one, and the
+// others around them, as FormattaIntero writes it.
+TEST(RigheDirette, TheLinesIntegersAsFormattaInteroWritesThem) {
+    std::vector<long long> valori = {-1, -99999, 100000, 100001, 999999, 1000000, -1000000,
+                                     9223372036854775807LL, -9223372036854775807LL - 1};
+    for (long long v = 0; v <= 100000; ++v) valori.push_back(v);
+    for (long long v : valori) {
+        char atteso[NUMERI_BUFFER];
+        char scritto[NUMERI_BUFFER_IN_RIGA];
+        const int lunghezza = FormattaIntero(atteso, v);
+        const char* fine = ScriviInteroInRiga(scritto, v);
+        const auto scritti = static_cast<std::size_t>(fine - scritto);
+        ASSERT_EQ(std::string(scritto, scritti), std::string(atteso, static_cast<std::size_t>(lunghezza))) << v;
+    }
+}
+
 // A line made value by value; with the quick paths off, none is offered and
 // the rankings' rows go as cells.
 TEST(RigheDirette, ALineValueByValueAndNoneWhenTheQuickPathsAreOff) {
