@@ -1,12 +1,26 @@
 #include "circuito/concorrenti.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "circuito/piega.h"
 #include "piattaforma/anticipa.h"
 
 std::string ChiaveConcorrente(const std::string& cognomePiegato, const std::string& nomePiegato) {
     return cognomePiegato + '\t' + nomePiegato;
+}
+
+const char* Testo(const Registro& registro, std::uint32_t dove) { return registro.testi.c_str() + dove; }
+
+std::uint32_t AggiungiTesto(Registro* registro, const char* testo) {
+    const std::uint32_t dove = static_cast<std::uint32_t>(registro->testi.size());
+    registro->testi.append(testo);
+    registro->testi.push_back('\0');
+    return dove;
+}
+
+void AggiornaTesto(Registro* registro, std::uint32_t* dove, const char* letto) {
+    if (std::strcmp(Testo(*registro, *dove), letto) != 0) *dove = AggiungiTesto(registro, letto);
 }
 
 void AggiungiAlias(Registro* registro, const std::string& primo, const std::string& secondo) {
@@ -29,9 +43,9 @@ std::string Risolvi(const Registro& registro, std::string chiave) {
     }
 }
 
-std::uint64_t Impronta(const std::string& chiave) { return std::hash<std::string>()(chiave); }
+std::uint64_t Impronta(std::string_view chiave) { return std::hash<std::string_view>()(chiave); }
 
-bool DellaChiave(const Concorrente& c, const std::string& chiave) {
+bool DellaChiave(const Concorrente& c, std::string_view chiave) {
     const std::size_t n = c.cognomePiegato.size();
     return chiave.size() == n + 1 + c.nomePiegato.size() && chiave.compare(0, n, c.cognomePiegato) == 0 &&
            chiave[n] == '\t' && chiave.compare(n + 1, std::string::npos, c.nomePiegato) == 0;
@@ -39,7 +53,7 @@ bool DellaChiave(const Concorrente& c, const std::string& chiave) {
 
 // The place of the key in the index: its competitor's, or the free one
 // where it would go.
-std::size_t Posto(const Registro& r, const std::string& chiave, std::uint64_t impronta) {
+std::size_t Posto(const Registro& r, std::string_view chiave, std::uint64_t impronta) {
     const std::size_t maschera = r.indice.size() - 1;
     for (std::size_t i = impronta & maschera;; i = (i + 1) & maschera) {
         const PostoIndice& p = r.indice[i];
@@ -104,7 +118,7 @@ void ChiaveDelNome(const Registro& registro, const char* cognome, const char* no
     if (!registro.alias.empty()) *chiave = Risolvi(registro, *chiave);
 }
 
-std::uint64_t ImprontaChiave(const std::string& chiave) { return Impronta(chiave); }
+std::uint64_t ImprontaChiave(std::string_view chiave) { return Impronta(chiave); }
 
 void AnticipaPosto(const Registro& registro, std::uint64_t impronta) {
     if (registro.indice.empty()) return;
@@ -117,8 +131,7 @@ void AnticipaConcorrente(const Registro& registro, std::uint64_t impronta) {
     if (p.chi != VUOTO) AnticipaInizio(&registro.elenco[p.chi]);
 }
 
-Concorrente* TrovaPerChiave(Registro* registro, const std::string& chiave, std::uint64_t impronta,
-                            int tappe) {
+Concorrente* TrovaPerChiave(Registro* registro, std::string_view chiave, std::uint64_t impronta, int tappe) {
     PrevediConcorrenti(registro, registro->elenco.size() + 1);
     PostoIndice& posto = registro->indice[Posto(*registro, chiave, impronta)];
     if (posto.chi != VUOTO) return &registro->elenco[posto.chi];
@@ -126,13 +139,13 @@ Concorrente* TrovaPerChiave(Registro* registro, const std::string& chiave, std::
     registro->elenco.emplace_back();
     Concorrente* nuovo = &registro->elenco.back();
     const std::size_t tab = chiave.find('\t');
-    nuovo->cognomePiegato = chiave.substr(0, tab);
-    nuovo->nomePiegato = chiave.substr(tab + 1);
+    nuovo->cognomePiegato = std::string(chiave.substr(0, tab));
+    nuovo->nomePiegato = std::string(chiave.substr(tab + 1));
     nuovo->punti.assign(static_cast<std::size_t>(tappe), NON_GIOCATA);
     return nuovo;
 }
 
-std::uint32_t PostoDellaChiave(const Registro& registro, const std::string& chiave, std::uint64_t impronta,
+std::uint32_t PostoDellaChiave(const Registro& registro, std::string_view chiave, std::uint64_t impronta,
                                std::uint32_t vicino) {
     if (vicino < registro.elenco.size() && DellaChiave(registro.elenco[vicino], chiave)) return vicino;
     if (registro.indice.empty()) return VUOTO;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,9 +17,10 @@ struct Concorrente {
     // Folded surname and first name (a team: its folded name, and ""): the
     // key the files match on, and the alphabetical order of the last step.
     std::string cognomePiegato, nomePiegato;
-    // The spelling of the latest event played, as its file has the bytes.
-    std::string cognome, nome;  // a team: its name, and ""
-    std::string squadra;        // a player's team; a team's origin
+    // The spelling of the latest event played, as its file has the bytes:
+    // where it stands in the register's texts (Testo).
+    std::uint32_t cognome = 0, nome = 0;  // a team: its name, and ""
+    std::uint32_t squadra = 0;            // a player's team; a team's origin
     int ultimaTappa = -1;
     long long ultimaLinea = 0;
     std::vector<Centesimi> punti;  // one per event, NON_GIOCATA where not played
@@ -45,7 +47,19 @@ struct Registro {
     std::vector<Concorrente> elenco;
     std::vector<PostoIndice> indice;  // a power of two places, never more than half taken
     std::unordered_map<std::string, std::string> alias;  // key -> key of the same one
+    // The competitors' spellings, one after the other, each ended by a NUL;
+    // a spelling that changes is added, the old one left. Place 0 is "".
+    std::string testi = std::string(1, '\0');
 };
+
+// The spelling at place `dove` of the register's texts, valid until the
+// next is added.
+const char* Testo(const Registro& registro, std::uint32_t dove);
+// Adds a spelling to the texts; its place.
+std::uint32_t AggiungiTesto(Registro* registro, const char* testo);
+// Makes `*dove` name the spelling `letto`, adding it only when it is not
+// the one named already: most competitors keep their spelling.
+void AggiornaTesto(Registro* registro, std::uint32_t* dove, const char* letto);
 
 // The list in the order of `ordine`, the index made again to match.
 void RiordinaConcorrenti(Registro* registro);
@@ -74,13 +88,12 @@ std::string ChiaveRisolta(const Registro& registro, const std::string& cognomePi
                           const std::string& nomePiegato);
 // The key of a spelling as a results file has it, folded, aliases followed.
 void ChiaveDelNome(const Registro& registro, const char* cognome, const char* nome, std::string* chiave);
-std::uint64_t ImprontaChiave(const std::string& chiave);
+std::uint64_t ImprontaChiave(std::string_view chiave);
 void AnticipaPosto(const Registro& registro, std::uint64_t impronta);
 void AnticipaConcorrente(const Registro& registro, std::uint64_t impronta);
-Concorrente* TrovaPerChiave(Registro* registro, const std::string& chiave, std::uint64_t impronta,
-                            int tappe);
+Concorrente* TrovaPerChiave(Registro* registro, std::string_view chiave, std::uint64_t impronta, int tappe);
 // The place in the list of a key already worked out, not made when missing;
 // VUOTO then. `vicino` is a guess (the place after the name read before, in
 // a file that keeps the order of the one before it), tried first.
-std::uint32_t PostoDellaChiave(const Registro& registro, const std::string& chiave, std::uint64_t impronta,
+std::uint32_t PostoDellaChiave(const Registro& registro, std::string_view chiave, std::uint64_t impronta,
                                std::uint32_t vicino);

@@ -63,16 +63,18 @@ std::string ConTrattini(std::string testo) {
 
 std::string Descrivi(const Circuito& c, const Concorrente& g) {
     const Tappa& t = c.stagione.tappe[static_cast<std::size_t>(g.ultimaTappa)];
-    return "'" + g.nome + " " + g.cognome + "' (file '" + t.file + "', linea " +
-           std::to_string(g.ultimaLinea) + ", squadra '" + g.squadra + "')";
+    const Registro& r = c.giocatori;
+    return "'" + std::string(Testo(r, g.nome)) + " " + Testo(r, g.cognome) + "' (file '" + t.file + "', linea " +
+           std::to_string(g.ultimaLinea) + ", squadra '" + Testo(r, g.squadra) + "')";
 }
 
 std::string Avviso(const Circuito& c, const Concorrente& a, const Concorrente& b) {
+    const Registro& r = c.giocatori;
     return "Attenzione: " + Descrivi(c, a) + " e " + Descrivi(c, b) +
            " si somigliano, ma per il circuito sono due giocatori diversi.\n"
            "Se sono la stessa persona, aggiungere al file '" + c.stagione.nomeFile + "' la linea:\n"
-           "STESSO " + ConTrattini(a.cognome) + " " + ConTrattini(a.nome) + " = " +
-           ConTrattini(b.cognome) + " " + ConTrattini(b.nome) + "\n"
+           "STESSO " + ConTrattini(Testo(r, a.cognome)) + " " + ConTrattini(Testo(r, a.nome)) + " = " +
+           ConTrattini(Testo(r, b.cognome)) + " " + ConTrattini(Testo(r, b.nome)) + "\n"
            "Se sono due persone, la linea DIVERSI con gli stessi nomi toglie questo avviso.\n";
 }
 

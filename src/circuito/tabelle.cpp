@@ -59,13 +59,19 @@ struct TestiRiga {
     std::string nome, variazione, spareggio;
 };
 
-void Riga(const Stagione& s, const Concorrente& c, const RigaCircuito& r, int prima, int squadre,
+// The name a row shows: a team's, or a player's first name and surname.
+std::string NomeMostrato(const Registro& registro, const Concorrente& c, int squadre) {
+    if (squadre) return Testo(registro, c.cognome);
+    return std::string(Testo(registro, c.nome)) + " " + Testo(registro, c.cognome);
+}
+
+void Riga(const Stagione& s, const Registro& registro, const Concorrente& c, const RigaCircuito& r, int prima, int squadre,
           int spareggi, TestiRiga* testi) {
     std::vector<Cella> celle;
     celle.push_back(r.posizione ? CellaIntero(r.posizione) : CellaTesto(""));
-    testi->nome = squadre ? c.cognome : c.nome + " " + c.cognome;
+    testi->nome = NomeMostrato(registro, c, squadre);
     celle.push_back(CellaTesto(testi->nome.c_str()));
-    celle.push_back(CellaTesto(c.squadra.c_str()));
+    celle.push_back(CellaTesto(Testo(registro, c.squadra)));
     for (std::size_t t = 0; t < s.tappe.size(); ++t) {
         const Centesimi p = c.punti[t];
         if (p == NON_GIOCATA) {
@@ -98,7 +104,7 @@ std::string Utf8(const std::string& testo) {
 }
 
 // The running totals of the first ten ranked, event by event.
-GraficoLinee Andamento(const Stagione& s, const std::vector<Concorrente>& elenco,
+GraficoLinee Andamento(const Stagione& s, const Registro& registro,
                        const std::vector<RigaCircuito>& righe, int squadre) {
     GraficoLinee g;
     g.titolo = squadre ? "Andamento delle prime dieci squadre" : "Andamento dei primi dieci";
@@ -109,9 +115,9 @@ GraficoLinee Andamento(const Stagione& s, const std::vector<Concorrente>& elenco
     const Regole regole = RegoleDi(s);
     for (const RigaCircuito& r : righe) {
         if (r.posizione == 0 || g.linee.size() >= static_cast<std::size_t>(MAX_LINEE)) break;
-        const Concorrente& c = elenco[r.chi];
+        const Concorrente& c = registro.elenco[r.chi];
         LineaGrafico linea;
-        linea.nome = Utf8(squadre ? c.cognome : c.nome + " " + c.cognome);
+        linea.nome = Utf8(NomeMostrato(registro, c, squadre));
         for (int t = 1; t <= static_cast<int>(s.tappe.size()); ++t)
             linea.valori.push_back(static_cast<double>(TotaleDopo(c, regole, t)) / 100.0);
         g.linee.push_back(linea);
@@ -129,7 +135,8 @@ int CercaTabellaCircuito(const char* nome) {
 void StampaTabellaCircuito(const Circuito& circuito, int tabella, int spareggi) {
     const Stagione& s = circuito.stagione;
     const int squadre = tabella == TABELLA_SQUADRECIRCUITO;
-    const std::vector<Concorrente>& elenco = squadre ? circuito.squadre.elenco : circuito.giocatori.elenco;
+    const Registro& registro = squadre ? circuito.squadre : circuito.giocatori;
+    const std::vector<Concorrente>& elenco = registro.elenco;
     const Regole regole = RegoleDi(s);
     const int tappe = static_cast<int>(s.tappe.size());
     const std::vector<RigaCircuito> righe = ClassificaCircuito(elenco, regole, tappe);
@@ -143,8 +150,8 @@ void StampaTabellaCircuito(const Circuito& circuito, int tabella, int spareggi) 
     Intestazione(s, squadre, spareggi);
     TestiRiga* testi = new TestiRiga;
     for (const RigaCircuito& r : righe)
-        Riga(s, elenco[r.chi], r, prima[r.chi], squadre, spareggi, testi);
+        Riga(s, registro, elenco[r.chi], r, prima[r.chi], squadre, spareggi, testi);
     delete testi;
-    if (!righe.empty()) ScriviGraficoLinee(Andamento(s, elenco, righe, squadre));
+    if (!righe.empty()) ScriviGraficoLinee(Andamento(s, registro, righe, squadre));
     FinisciTabella();
 }

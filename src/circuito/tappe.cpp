@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "circuito/piega.h"
@@ -105,16 +106,10 @@ void Blocchi(Record** rif, std::int32_t n, PariMerito pariMerito, std::vector<st
     }
 }
 
-// Sets a kept spelling to the one read, copying only when they differ: most
-// competitors spell their name as at the event before.
-void Aggiorna(std::string* tenuto, const char* letto) {
-    if (std::strcmp(tenuto->c_str(), letto) != 0) *tenuto = letto;
-}
-
 // The place in the season's list, made on first sight, of the event's
 // competitor of standard position `rango` + 1: new competitors stand in the
 // list's final order by event, then by that position.
-Concorrente* Trovato(Registro* r, const std::string& chiave, std::uint64_t impronta, int t, int tappe,
+Concorrente* Trovato(Registro* r, std::string_view chiave, std::uint64_t impronta, int t, int tappe,
                      std::int32_t rango) {
     Concorrente* chi = TrovaPerChiave(r, chiave, impronta, tappe);
     if (chi->ordine == 0)
@@ -122,14 +117,29 @@ Concorrente* Trovato(Registro* r, const std::string& chiave, std::uint64_t impro
     return chi;
 }
 
+// A team's name as its event spells it, added to the players' texts once
+// an event, for the players whose team's spelling changed.
+struct TestiSquadre {
+    std::unordered_map<const Squadra*, std::uint32_t> posti;
+};
+
+void AggiornaSquadra(Registro* r, TestiSquadre* ts, std::uint32_t* dove, const Squadra* q) {
+    const char* nome = q ? q->nome : "";
+    if (std::strcmp(Testo(*r, *dove), nome) == 0) return;
+    auto trovato = ts->posti.find(q);
+    if (trovato == ts->posti.end()) trovato = ts->posti.emplace(q, AggiungiTesto(r, nome)).first;
+    *dove = trovato->second;
+}
+
 // An event's points and spelling into its player's season record.
-void Segna(Concorrente* chi, const Stagione& st, int t, const Giocatore* g, std::int32_t ultimo, long long linea) {
+void Segna(Registro* r, TestiSquadre* ts, Concorrente* chi, const Stagione& st, int t, const Giocatore* g,
+           std::int32_t ultimo, long long linea) {
     const Tappa& tappa = st.tappe[static_cast<std::size_t>(t)];
     chi->punti[static_cast<std::size_t>(t)] =
         Punti(st, tappa, datiTorneo.contaGiocatori, PosizionePariMeritoGiocatore(g), ultimo);
-    Aggiorna(&chi->cognome, g->cognome);
-    Aggiorna(&chi->nome, g->nome);
-    Aggiorna(&chi->squadra, g->squadra ? g->squadra->nome : "");
+    AggiornaTesto(r, &chi->cognome, g->cognome);
+    AggiornaTesto(r, &chi->nome, g->nome);
+    AggiornaSquadra(r, ts, &chi->squadra, g->squadra);
     chi->ultimaTappa = t;
     chi->ultimaLinea = linea;
 }
@@ -142,6 +152,7 @@ int GiocatoriInClassifica(Circuito* c, int t, Giocatore** rifG, const std::vecto
     const Tappa& tappa = c->stagione.tappe[static_cast<std::size_t>(t)];
     const int tappe = static_cast<int>(c->stagione.tappe.size());
     std::string chiave;
+    TestiSquadre ts;
     for (std::int32_t i = 0; i < datiTorneo.contaGiocatori; ++i) {
         const Giocatore* g = rifG[i];
         ChiaveDelNome(c->giocatori, g->cognome, g->nome, &chiave);
@@ -151,7 +162,7 @@ int GiocatoriInClassifica(Circuito* c, int t, Giocatore** rifG, const std::vecto
             ErroreDoppio(tappa, *chi, linea, "i giocatori");
             return 0;
         }
-        Segna(chi, c->stagione, t, g, ultimi[static_cast<std::size_t>(i)], linea);
+        Segna(&c->giocatori, &ts, chi, c->stagione, t, g, ultimi[static_cast<std::size_t>(i)], linea);
     }
     return 1;
 }
@@ -183,17 +194,24 @@ struct NomiTappa {
     std::size_t nuovi = 0;
 };
 
+std::string_view Chiave(const Circuito& c, std::size_t j) {
+    return std::string_view(c.testoChiavi.data() + c.inizioChiavi[j], c.inizioChiavi[j + 1] - c.inizioChiavi[j]);
+}
+
 void TrovaNomi(Circuito* c, Giocatore** rifG, NomiTappa* nt) {
     const Registro& r = c->giocatori;
     const std::size_t n = nt->ranghi.size();
-    std::vector<std::string>& chiavi = c->chiavi;
-    if (chiavi.size() < n) chiavi.resize(n);
     nt->impronte.resize(n);
     nt->posti.resize(n);
+    c->testoChiavi.clear();
+    c->inizioChiavi.assign(1, 0);
+    std::string chiave;
     for (std::size_t j = 0; j < n; ++j) {
         const Giocatore* g = rifG[nt->ranghi[j]];
-        ChiaveDelNome(r, g->cognome, g->nome, &chiavi[j]);
-        nt->impronte[j] = ImprontaChiave(chiavi[j]);
+        ChiaveDelNome(r, g->cognome, g->nome, &chiave);
+        c->testoChiavi += chiave;
+        c->inizioChiavi.push_back(static_cast<std::uint32_t>(c->testoChiavi.size()));
+        nt->impronte[j] = ImprontaChiave(chiave);
     }
     // The index is far from everything else: when the guesses miss, each
     // name's place in it is asked for some names ahead.
@@ -202,7 +220,7 @@ void TrovaNomi(Circuito* c, Giocatore** rifG, NomiTappa* nt) {
     int manca = 1;
     for (std::size_t j = 0; j < n; ++j) {
         if (manca && j + AVANTI < n) AnticipaPosto(r, nt->impronte[j + AVANTI]);
-        const std::uint32_t posto = PostoDellaChiave(r, chiavi[j], nt->impronte[j], vicino);
+        const std::uint32_t posto = PostoDellaChiave(r, Chiave(*c, j), nt->impronte[j], vicino);
         manca = posto == VUOTO || posto != vicino;
         nt->posti[j] = posto;
         nt->nuovi += posto == VUOTO;
@@ -227,7 +245,7 @@ int NomiRipetuti(const Circuito& c, const NomiTappa& nt) {
     }
     std::sort(nuovi.begin(), nuovi.end());
     for (std::size_t i = 1; i < nuovi.size(); ++i)
-        if (nuovi[i].first == nuovi[i - 1].first && c.chiavi[nuovi[i].second] == c.chiavi[nuovi[i - 1].second])
+        if (nuovi[i].first == nuovi[i - 1].first && Chiave(c, nuovi[i].second) == Chiave(c, nuovi[i - 1].second))
             return 1;
     return 0;
 }
@@ -247,13 +265,14 @@ int RegistraGiocatori(Circuito* c, int t, const SensoreTappa& s, Giocatore** rif
     r->elenco.reserve(r->elenco.size() + nt.nuovi);
     const int tappe = static_cast<int>(c->stagione.tappe.size());
     constexpr std::size_t AVANTI = 8;
+    TestiSquadre ts;
     for (std::size_t j = 0; j < nt.ranghi.size(); ++j) {
         if (j + AVANTI < nt.ranghi.size() && nt.posti[j + AVANTI] != VUOTO)
             AnticipaInizio(&r->elenco[nt.posti[j + AVANTI]]);
         const std::int32_t rango = nt.ranghi[j];
         Concorrente* chi = nt.posti[j] != VUOTO ? &r->elenco[nt.posti[j]]
-                                                : Trovato(r, c->chiavi[j], nt.impronte[j], t, tappe, rango);
-        Segna(chi, c->stagione, t, rifG[rango], ultimi[static_cast<std::size_t>(rango)],
+                                                : Trovato(r, Chiave(*c, j), nt.impronte[j], t, tappe, rango);
+        Segna(r, &ts, chi, c->stagione, t, rifG[rango], ultimi[static_cast<std::size_t>(rango)],
               linee[static_cast<std::size_t>(rango)]);
     }
     return 1;
@@ -278,8 +297,8 @@ int RegistraSquadre(Circuito* c, int t, const SensoreTappa& s, Squadra** rifS) {
         }
         chi->punti[static_cast<std::size_t>(t)] =
             Punti(st, tappa, datiTorneo.contaSquadre, PosizionePariMeritoSquadra(q), ultimi[static_cast<std::size_t>(i)]);
-        Aggiorna(&chi->cognome, q->nome);
-        Aggiorna(&chi->squadra, q->provenienza);
+        AggiornaTesto(&c->squadre, &chi->cognome, q->nome);
+        AggiornaTesto(&c->squadre, &chi->squadra, q->provenienza);
         chi->ultimaTappa = t;
         chi->ultimaLinea = linea;
     }

@@ -3,7 +3,9 @@
 // season's records. The event's own records are freed before the next.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "circuito/concorrenti.h"
@@ -14,9 +16,11 @@ struct Circuito {
     Stagione stagione;
     Registro giocatori, squadre;
     long long avvisiTappe = 0;  // warnings of the events' readers
-    // An event's keys while its players are found, kept from one event to
-    // the next so that their room is taken once.
-    std::vector<std::string> chiavi;
+    // An event's keys while its players are found, one after the other in
+    // one text (key j from inizioChiavi[j] to inizioChiavi[j + 1]), kept
+    // from one event to the next so that their room is taken once.
+    std::string testoChiavi;
+    std::vector<std::uint32_t> inizioChiavi;
 };
 
 // Readies the registers for the season's events and spellings.
