@@ -42,25 +42,39 @@ inline constexpr std::size_t NUMERO_IN_RIGA = NUMERI_BUFFER_IN_RIGA + 1;
 char* RiservaRigaDiretta(std::size_t byte);
 void ConfermaRigaDiretta(const char* fine);
 
-// Room in the output for a row of `valori` values; 0 when the writer in use
-// takes rows only as cells. Inline, as the Aggiungi functions are, so that
-// the row's place stays in the printer's registers.
-inline int IniziaRigaDiretta(RigaDiretta* riga, int valori) {
+// The writer's side of the two below: a line of `valori` values in the room
+// `riserva` gives (0 when it gives none, or the numbers alone could take
+// more), and the line's end (null when a text had no room).
+inline int ApriRigaDiretta(RigaDiretta* riga, int valori, char* (*riserva)(std::size_t)) {
     const std::size_t numeri = NUMERO_IN_RIGA * static_cast<std::size_t>(valori) + 1;
     if (valori < 0 || numeri + MARGINE_COPIA > RISERVA_MASSIMA) return 0;
-    char* inizio = RiservaRigaDiretta(RISERVA_MASSIMA);
+    char* inizio = riserva(RISERVA_MASSIMA);
     if (!inizio) return 0;
     *riga = RigaDiretta{inizio, inizio, RISERVA_MASSIMA - numeri - MARGINE_COPIA, 0};
     return 1;
 }
 
-// 1 once the row is in the output, its last tab become a line feed; 0 when a
-// text had no room, and the row is still to be written, as cells.
-inline int ConcludiRigaDiretta(RigaDiretta* riga) {
-    if (riga->rifiutata) return 0;
+// Its last tab become a line feed.
+inline char* FineRigaDiretta(RigaDiretta* riga) {
+    if (riga->rifiutata) return nullptr;
     if (riga->fine == riga->inizio) *riga->fine++ = '\n';
     else riga->fine[-1] = '\n';
-    ConfermaRigaDiretta(riga->fine);
+    return riga->fine;
+}
+
+// Room in the output for a row of `valori` values; 0 when the writer in use
+// takes rows only as cells. Inline, as the Aggiungi functions are, so that
+// the row's place stays in the printer's registers.
+inline int IniziaRigaDiretta(RigaDiretta* riga, int valori) {
+    return ApriRigaDiretta(riga, valori, RiservaRigaDiretta);
+}
+
+// 1 once the row is in the output; 0 when a text had no room, and the row
+// is still to be written, as cells.
+inline int ConcludiRigaDiretta(RigaDiretta* riga) {
+    const char* fine = FineRigaDiretta(riga);
+    if (!fine) return 0;
+    ConfermaRigaDiretta(fine);
     return 1;
 }
 

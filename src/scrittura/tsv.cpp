@@ -48,9 +48,12 @@ char* RiservaRiga(std::size_t byte) { return RigheVeloci() ? RiservaUscita(byte)
 
 void Riga(TipoRiga, const Cella* celle, int quante) {
     RigaDiretta riga;
-    if (IniziaRigaDiretta(&riga, quante)) {
+    if (ApriRigaDiretta(&riga, quante, RiservaRiga)) {
         for (int c = 0; c < quante; ++c) AggiungiCella(&riga, celle[c]);
-        if (ConcludiRigaDiretta(&riga)) return;
+        if (const char* fine = FineRigaDiretta(&riga)) {
+            ConfermaRiservato(fine);
+            return;
+        }
     }
     RigaPezzoAPezzo(celle, quante);
 }
