@@ -167,28 +167,74 @@ int GiocatoriInClassifica(Circuito* c, int t, Giocatore** rifG, const std::vecto
     return 1;
 }
 
-// The standard positions (less one) of the event's players in the order of
-// its file; any the lines did not name after them.
-std::vector<std::int32_t> RanghiInLettura(const SensoreTappa& s, Giocatore** rifG, std::int32_t n) {
-    std::vector<std::int32_t> ranghi;
-    ranghi.reserve(static_cast<std::size_t>(n));
-    std::vector<unsigned char> preso(static_cast<std::size_t>(n), 0);
-    for (const auto& voce : s.lineeGiocatori) {
-        const std::int32_t p = voce.first->posizione;
-        if (p < 1 || p > n || rifG[p - 1] != voce.first || preso[static_cast<std::size_t>(p - 1)]) continue;
-        preso[static_cast<std::size_t>(p - 1)] = 1;
-        ranghi.push_back(p - 1);
+// The same for a team.
+void SegnaSquadra(Registro* r, Concorrente* chi, const Stagione& st, int t, const Squadra* q, std::int32_t ultimo,
+                  long long linea) {
+    const Tappa& tappa = st.tappe[static_cast<std::size_t>(t)];
+    chi->punti[static_cast<std::size_t>(t)] =
+        Punti(st, tappa, datiTorneo.contaSquadre, PosizionePariMeritoSquadra(q), ultimo);
+    AggiornaTesto(r, &chi->cognome, q->nome);
+    AggiornaTesto(r, &chi->squadra, q->provenienza);
+    chi->ultimaTappa = t;
+    chi->ultimaLinea = linea;
+}
+
+// The teams as GiocatoriInClassifica takes the players.
+int SquadreInClassifica(Circuito* c, int t, Squadra** rifS, const std::vector<std::int32_t>& ultimi,
+                        const std::vector<long long>& linee) {
+    const Tappa& tappa = c->stagione.tappe[static_cast<std::size_t>(t)];
+    const int tappe = static_cast<int>(c->stagione.tappe.size());
+    std::string chiave;
+    for (std::int32_t i = 0; i < datiTorneo.contaSquadre; ++i) {
+        const Squadra* q = rifS[i];
+        chiave = ChiaveRisolta(c->squadre, PiegaNome(q->nome), std::string());
+        Concorrente* chi = Trovato(&c->squadre, chiave, ImprontaChiave(chiave), t, tappe, i);
+        const long long linea = linee[static_cast<std::size_t>(i)];
+        if (chi->ultimaTappa == t) {
+            ErroreDoppio(tappa, *chi, linea, "le squadre");
+            return 0;
+        }
+        SegnaSquadra(&c->squadre, chi, c->stagione, t, q, ultimi[static_cast<std::size_t>(i)], linea);
     }
-    for (std::int32_t k = 0; k < n; ++k)
-        if (!preso[static_cast<std::size_t>(k)]) ranghi.push_back(k);
-    return ranghi;
+    return 1;
+}
+
+template <typename Record>
+using Linee = std::vector<std::pair<const Record*, long long>>;
+
+// 1 when the accepted lines name every ranked record once: the event can
+// then be walked in the order of its file.
+template <typename Record>
+int LineeComplete(const Linee<Record>& linee, Record** rif, std::int32_t n) {
+    if (linee.size() != static_cast<std::size_t>(n)) return 0;
+    std::vector<unsigned char> preso(static_cast<std::size_t>(n), 0);
+    for (const auto& voce : linee) {
+        const std::int32_t p = voce.first->posizione;
+        if (p < 1 || p > n || rif[p - 1] != voce.first || preso[static_cast<std::size_t>(p - 1)]) return 0;
+        preso[static_cast<std::size_t>(p - 1)] = 1;
+    }
+    return 1;
+}
+
+// What Blocchi works out, reading the records in the order of the file.
+template <typename Record, typename PariMerito>
+std::vector<std::int32_t> UltimiInLettura(const Linee<Record>& linee, std::int32_t n, PariMerito pariMerito) {
+    std::vector<std::int32_t> merito(static_cast<std::size_t>(n)), ultimi(static_cast<std::size_t>(n));
+    for (const auto& voce : linee) merito[static_cast<std::size_t>(voce.first->posizione - 1)] = pariMerito(voce.first);
+    for (std::int32_t fine = n; fine > 0;) {
+        std::int32_t inizio = fine - 1;
+        while (inizio > 0 && merito[static_cast<std::size_t>(inizio - 1)] == merito[static_cast<std::size_t>(fine - 1)])
+            --inizio;
+        for (std::int32_t i = inizio; i < fine; ++i) ultimi[static_cast<std::size_t>(i)] = fine;
+        fine = inizio;
+    }
+    return ultimi;
 }
 
 // Each name of the event, in the order of its file, with its season place
 // (VUOTO for a new one). A file that keeps the order of the one before finds
 // each name right after the one before it, with no look into the index.
 struct NomiTappa {
-    std::vector<std::int32_t> ranghi;
     std::vector<std::uint64_t> impronte;
     std::vector<std::uint32_t> posti;
     std::size_t nuovi = 0;
@@ -198,17 +244,16 @@ std::string_view Chiave(const Circuito& c, std::size_t j) {
     return std::string_view(c.testoChiavi.data() + c.inizioChiavi[j], c.inizioChiavi[j + 1] - c.inizioChiavi[j]);
 }
 
-void TrovaNomi(Circuito* c, Giocatore** rifG, NomiTappa* nt) {
-    const Registro& r = c->giocatori;
-    const std::size_t n = nt->ranghi.size();
+template <typename Record, typename ChiaveDi>
+void TrovaNomi(Circuito* c, const Registro& r, const Linee<Record>& linee, ChiaveDi chiaveDi, NomiTappa* nt) {
+    const std::size_t n = linee.size();
     nt->impronte.resize(n);
     nt->posti.resize(n);
     c->testoChiavi.clear();
     c->inizioChiavi.assign(1, 0);
     std::string chiave;
     for (std::size_t j = 0; j < n; ++j) {
-        const Giocatore* g = rifG[nt->ranghi[j]];
-        ChiaveDelNome(r, g->cognome, g->nome, &chiave);
+        chiaveDi(linee[j].first, &chiave);
         c->testoChiavi += chiave;
         c->inizioChiavi.push_back(static_cast<std::uint32_t>(c->testoChiavi.size()));
         nt->impronte[j] = ImprontaChiave(chiave);
@@ -228,10 +273,10 @@ void TrovaNomi(Circuito* c, Giocatore** rifG, NomiTappa* nt) {
     }
 }
 
-// Two players of the event with one name for the season: two that found one
-// competitor, or two new ones of one key.
-int NomiRipetuti(const Circuito& c, const NomiTappa& nt) {
-    std::vector<unsigned char> visto(c.giocatori.elenco.size(), 0);
+// Two competitors of the event with one name for the season: two that found
+// one record, or two new ones of one key.
+int NomiRipetuti(const Circuito& c, const Registro& r, const NomiTappa& nt) {
+    std::vector<unsigned char> visto(r.elenco.size(), 0);
     std::vector<std::pair<std::uint64_t, std::size_t>> nuovi;
     nuovi.reserve(nt.nuovi);
     for (std::size_t j = 0; j < nt.posti.size(); ++j) {
@@ -250,59 +295,62 @@ int NomiRipetuti(const Circuito& c, const NomiTappa& nt) {
     return 0;
 }
 
-int RegistraGiocatori(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG) {
-    const std::int32_t n = datiTorneo.contaGiocatori;
-    std::vector<std::int32_t> ultimi;
-    const std::vector<long long> linee = LineePerPosizione(s.lineeGiocatori, n);
-    Blocchi(rifG, n, PosizionePariMeritoGiocatore, &ultimi);
+// The event's competitors of one kind into the season in the order of its
+// file, whose records a season of files kept in order then meets one after
+// the other. 0, having changed nothing, when that cannot be: a record the
+// lines missed, or two competitors of one name, whose fault is told as the
+// ranking's order meets it.
+template <typename Record, typename PariMerito, typename ChiaveDi, typename SegnaDi>
+int InLettura(Circuito* c, Registro* r, int t, const Linee<Record>& linee, Record** rif, std::int32_t n,
+              PariMerito pariMerito, ChiaveDi chiaveDi, SegnaDi segna) {
+    if (!LineeComplete(linee, rif, n)) return 0;
+    const std::vector<std::int32_t> ultimi = UltimiInLettura(linee, n, pariMerito);
     NomiTappa nt;
-    nt.ranghi = RanghiInLettura(s, rifG, n);
-    TrovaNomi(c, rifG, &nt);
-    // A fault is told as the ranking order meets it, with what came before.
-    if (NomiRipetuti(*c, nt)) return GiocatoriInClassifica(c, t, rifG, ultimi, linee);
-    Registro* r = &c->giocatori;
+    TrovaNomi(c, *r, linee, chiaveDi, &nt);
+    if (NomiRipetuti(*c, *r, nt)) return 0;
     PrevediConcorrenti(r, r->elenco.size() + nt.nuovi);
     r->elenco.reserve(r->elenco.size() + nt.nuovi);
     const int tappe = static_cast<int>(c->stagione.tappe.size());
     constexpr std::size_t AVANTI = 8;
-    TestiSquadre ts;
-    for (std::size_t j = 0; j < nt.ranghi.size(); ++j) {
-        if (j + AVANTI < nt.ranghi.size() && nt.posti[j + AVANTI] != VUOTO)
+    for (std::size_t j = 0; j < linee.size(); ++j) {
+        if (j + AVANTI < linee.size() && nt.posti[j + AVANTI] != VUOTO)
             AnticipaInizio(&r->elenco[nt.posti[j + AVANTI]]);
-        const std::int32_t rango = nt.ranghi[j];
-        Concorrente* chi = nt.posti[j] != VUOTO ? &r->elenco[nt.posti[j]]
-                                                : Trovato(r, Chiave(*c, j), nt.impronte[j], t, tappe, rango);
-        Segna(r, &ts, chi, c->stagione, t, rifG[rango], ultimi[static_cast<std::size_t>(rango)],
-              linee[static_cast<std::size_t>(rango)]);
+        const Record* chi = linee[j].first;
+        const std::int32_t rango = chi->posizione - 1;
+        Concorrente* record = nt.posti[j] != VUOTO ? &r->elenco[nt.posti[j]]
+                                                   : Trovato(r, Chiave(*c, j), nt.impronte[j], t, tappe, rango);
+        segna(record, chi, ultimi[static_cast<std::size_t>(rango)], linee[j].second);
     }
     return 1;
 }
 
-int RegistraSquadre(Circuito* c, int t, const SensoreTappa& s, Squadra** rifS) {
-    const Stagione& st = c->stagione;
-    const Tappa& tappa = st.tappe[static_cast<std::size_t>(t)];
-    const int tappe = static_cast<int>(st.tappe.size());
+int RegistraGiocatori(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG) {
+    const std::int32_t n = datiTorneo.contaGiocatori;
+    Registro* r = &c->giocatori;
+    TestiSquadre ts;
+    auto chiaveDi = [r](const Giocatore* g, std::string* chiave) { ChiaveDelNome(*r, g->cognome, g->nome, chiave); };
+    auto segna = [&](Concorrente* chi, const Giocatore* g, std::int32_t ultimo, long long linea) {
+        Segna(r, &ts, chi, c->stagione, t, g, ultimo, linea);
+    };
+    if (InLettura(c, r, t, s.lineeGiocatori, rifG, n, PosizionePariMeritoGiocatore, chiaveDi, segna)) return 1;
     std::vector<std::int32_t> ultimi;
-    Blocchi(rifS, datiTorneo.contaSquadre, PosizionePariMeritoSquadra, &ultimi);
-    const std::vector<long long> linee = LineePerPosizione(s.lineeSquadre, datiTorneo.contaSquadre);
-    std::string chiave;
-    for (std::int32_t i = 0; i < datiTorneo.contaSquadre; ++i) {
-        const Squadra* q = rifS[i];
-        chiave = ChiaveRisolta(c->squadre, PiegaNome(q->nome), std::string());
-        Concorrente* chi = Trovato(&c->squadre, chiave, ImprontaChiave(chiave), t, tappe, i);
-        const long long linea = linee[static_cast<std::size_t>(i)];
-        if (chi->ultimaTappa == t) {
-            ErroreDoppio(tappa, *chi, linea, "le squadre");
-            return 0;
-        }
-        chi->punti[static_cast<std::size_t>(t)] =
-            Punti(st, tappa, datiTorneo.contaSquadre, PosizionePariMeritoSquadra(q), ultimi[static_cast<std::size_t>(i)]);
-        AggiornaTesto(&c->squadre, &chi->cognome, q->nome);
-        AggiornaTesto(&c->squadre, &chi->squadra, q->provenienza);
-        chi->ultimaTappa = t;
-        chi->ultimaLinea = linea;
-    }
-    return 1;
+    Blocchi(rifG, n, PosizionePariMeritoGiocatore, &ultimi);
+    return GiocatoriInClassifica(c, t, rifG, ultimi, LineePerPosizione(s.lineeGiocatori, n));
+}
+
+int RegistraSquadre(Circuito* c, int t, const SensoreTappa& s, Squadra** rifS) {
+    const std::int32_t n = datiTorneo.contaSquadre;
+    Registro* r = &c->squadre;
+    auto chiaveDi = [r](const Squadra* q, std::string* chiave) {
+        *chiave = ChiaveRisolta(*r, PiegaNome(q->nome), std::string());
+    };
+    auto segna = [&](Concorrente* chi, const Squadra* q, std::int32_t ultimo, long long linea) {
+        SegnaSquadra(r, chi, c->stagione, t, q, ultimo, linea);
+    };
+    if (InLettura(c, r, t, s.lineeSquadre, rifS, n, PosizionePariMeritoSquadra, chiaveDi, segna)) return 1;
+    std::vector<std::int32_t> ultimi;
+    Blocchi(rifS, n, PosizionePariMeritoSquadra, &ultimi);
+    return SquadreInClassifica(c, t, rifS, ultimi, LineePerPosizione(s.lineeSquadre, n));
 }
 
 int Registra(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG, Squadra** rifS) {
