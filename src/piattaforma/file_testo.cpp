@@ -11,6 +11,10 @@
 
 #include "piattaforma/percorsi.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 long bloccoInErrore = 0;
 
@@ -158,7 +162,44 @@ int CopiaPezzoSemplice(FileTesto* file, char* testo, int* letti, int capacita) {
 }
 }  // namespace
 
+namespace {
+int lineeIntere = 1;
+
+// The usual line, whole in a block with neither a carriage return nor a
+// Ctrl-Z, its end found in the same sixteen-byte loads that copy it: one pass
+// where a search for its end and a copy took two, with a call for each.
+// Returns the bytes stored, or 0, having read nothing, when the line is not
+// one: too near the block's end, or with no line feed within the room.
+#if defined(__SSE2__)
+int CopiaLineaIntera(FileTesto* file, char* testo, int capacita) {
+    const std::size_t stanza = static_cast<std::size_t>(capacita);
+    // Every load within the block's bytes, every store within the room.
+    if (!lineeIntere || !file->semplice || file->errore || stanza % 16 != 0 ||
+        file->riempiti - file->posizione < stanza)
+        return 0;
+    const unsigned char* p = file->blocco + file->posizione;
+    const __m128i aCapo = _mm_set1_epi8('\n');
+    for (std::size_t fatti = 0; fatti < stanza; fatti += 16) {
+        const __m128i blocco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + fatti));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(testo + fatti), blocco);
+        const auto fine = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(blocco, aCapo)));
+        if (!fine) continue;
+        const std::size_t quanti = fatti + static_cast<std::size_t>(__builtin_ctz(fine)) + 1;
+        // The room holds capacita - 1 bytes and the terminator.
+        if (quanti > stanza - 1) return 0;
+        testo[quanti] = '\0';
+        file->posizione += quanti;
+        return static_cast<int>(quanti);
+    }
+    return 0;
+}
+#else
+int CopiaLineaIntera(FileTesto*, char*, int) { return 0; }
+#endif
+}  // namespace
+
 int LeggiLineaTesto(FileTesto* file, char* testo, int capacita) {
+    if (const int intera = CopiaLineaIntera(file, testo, capacita)) return intera;
     int letti = 0;
     while (letti < capacita - 1 && RiempiBlocco(file)) {
         if (CopiaPezzoSemplice(file, testo, &letti, capacita)) {
@@ -218,3 +259,5 @@ long ContaRigheDopoCtrlZ(FileTesto* file) {
 }
 
 void ImpostaErroreLettura(long blocco) { bloccoInErrore = blocco; }
+
+void ImpostaLineeIntere(int attive) { lineeIntere = attive; }

@@ -50,3 +50,7 @@ long ContaRigheDopoCtrlZ(FileTesto* file);
 // `blocco` (from 1, counted per opened file) fails as a disk error would.
 // 0 turns it off.
 void ImpostaErroreLettura(long blocco);
+
+// For tests: 0 reads every line by the general way, which is what the quick
+// copy of a usual line must give; 1 (the default) takes it.
+void ImpostaLineeIntere(int attive);
