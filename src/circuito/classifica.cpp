@@ -28,22 +28,26 @@ struct Calcoli {
 // The best `migliori` results count; among equal values the earliest
 // event's is the one dropped.
 Calcolo ContaRisultati(const Concorrente& c, const Regole& r, int considerate, std::vector<Centesimi>* contati) {
-    int giocate[MAX_TAPPE];  // run for every competitor of every standings: no allocation
+    // Each result played as one number, its points above its event: sorted
+    // greatest first, equal points put the later event first, and the
+    // earliest is the one left out. Points are never negative.
+    constexpr int BIT_TAPPA = 7;
+    static_assert(MAX_TAPPE <= 1 << BIT_TAPPA, "an event in the low bits");
+    Centesimi giocate[MAX_TAPPE];  // run for every competitor of every standings: no allocation
     std::size_t quante = 0;
-    for (int t = 0; t < considerate && t < MAX_TAPPE; ++t)
-        if (c.punti[static_cast<std::size_t>(t)] != NON_GIOCATA) giocate[quante++] = t;
-    std::sort(giocate, giocate + quante, [&c](int a, int b) {
-        const Centesimi pa = c.punti[static_cast<std::size_t>(a)], pb = c.punti[static_cast<std::size_t>(b)];
-        return pa != pb ? pa > pb : a > b;
-    });
+    for (int t = 0; t < considerate && t < MAX_TAPPE; ++t) {
+        const Centesimi p = c.punti[static_cast<std::size_t>(t)];
+        if (p != NON_GIOCATA) giocate[quante++] = p << BIT_TAPPA | t;
+    }
+    std::sort(giocate, giocate + quante, [](Centesimi a, Centesimi b) { return a > b; });
     const std::size_t contano = r.migliori > 0 ? std::min(quante, static_cast<std::size_t>(r.migliori)) : quante;
     Calcolo k{};
     k.contati = static_cast<std::uint32_t>(contati->size());
     k.quanti = static_cast<int>(contano);
     Centesimi somma = 0;
     for (std::size_t i = 0; i < contano; ++i) {
-        const Centesimi p = c.punti[static_cast<std::size_t>(giocate[i])];
-        k.contata.set(static_cast<std::size_t>(giocate[i]));
+        const Centesimi p = giocate[i] >> BIT_TAPPA;
+        k.contata.set(static_cast<std::size_t>(giocate[i] & ((1 << BIT_TAPPA) - 1)));
         contati->push_back(p);
         somma += p;
     }

@@ -86,17 +86,25 @@ void Aggiungi(Coppie* coppie, std::size_t a, std::size_t b) {
 
 // Within a group (its members in the list's order), the pairs `vicini`
 // accepts, comparing only texts whose lengths (as `lunghezza` measures them)
-// differ by at most `scarto`.
+// differ by at most `scarto`. Every `vicini` asks first that the two never
+// played an event together, which for most pairs of a large group they did:
+// that is looked at first, in arrays of the group's own.
 template <typename Vicini, typename Lunghezza>
-void Confronta(std::vector<std::size_t>* membri, Vicini vicini, Lunghezza lunghezza, std::size_t scarto,
-               Coppie* coppie) {
+void Confronta(std::vector<std::size_t>* membri, const std::vector<Tappe>& tappe, Vicini vicini,
+               Lunghezza lunghezza, std::size_t scarto, Coppie* coppie) {
     std::sort(membri->begin(), membri->end(),
               [&](std::size_t a, std::size_t b) { return lunghezza(a) < lunghezza(b); });
-    std::vector<std::size_t> lunghezze(membri->size());
-    for (std::size_t i = 0; i < membri->size(); ++i) lunghezze[i] = lunghezza((*membri)[i]);
-    for (std::size_t i = 0; i < membri->size(); ++i)
-        for (std::size_t j = i + 1; j < membri->size(); ++j) {
+    const std::size_t n = membri->size();
+    std::vector<std::size_t> lunghezze(n);
+    std::vector<Tappe> giocate(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        lunghezze[i] = lunghezza((*membri)[i]);
+        giocate[i] = tappe[(*membri)[i]];
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
             if (lunghezze[j] - lunghezze[i] > scarto) break;
+            if (GiocataInsieme(giocate[i], giocate[j])) continue;
             if (vicini((*membri)[i], (*membri)[j])) Aggiungi(coppie, (*membri)[i], (*membri)[j]);
         }
 }
@@ -152,14 +160,14 @@ Coppie CoppieVicine(const std::vector<Concorrente>& e, const Registro& registro)
     PerGruppi(e.size(), [&](std::size_t i) { return Impronta(base, e[i].nomePiegato, 0); },
               [&](std::size_t a, std::size_t b) { return e[a].nomePiegato == e[b].nomePiegato; },
               [&](std::vector<std::size_t>* gruppo) {
-                  Confronta(gruppo, [&](std::size_t a, std::size_t b) {
+                  Confronta(gruppo, tappe, [&](std::size_t a, std::size_t b) {
                                 return separati(a, b) && CognomiVicini(e[a].cognomePiegato, e[b].cognomePiegato); },
                             [&](std::size_t a) { return e[a].cognomePiegato.size(); }, 2, &coppie);
               });
     PerGruppi(e.size(), [&](std::size_t i) { return Impronta(base, e[i].cognomePiegato, 0); },
               [&](std::size_t a, std::size_t b) { return e[a].cognomePiegato == e[b].cognomePiegato; },
               [&](std::vector<std::size_t>* gruppo) {
-                  Confronta(gruppo, [&](std::size_t a, std::size_t b) {
+                  Confronta(gruppo, tappe, [&](std::size_t a, std::size_t b) {
                                 return separati(a, b) && NomiPropriVicini(e[a].nomePiegato, e[b].nomePiegato); },
                             [&](std::size_t) { return std::size_t{0}; }, nessuno, &coppie);
               });
@@ -169,7 +177,7 @@ Coppie CoppieVicine(const std::vector<Concorrente>& e, const Registro& registro)
                   return SenzaSpazi(e[a].cognomePiegato) == SenzaSpazi(e[b].cognomePiegato) &&
                          SenzaSpazi(e[a].nomePiegato) == SenzaSpazi(e[b].nomePiegato); },
               [&](std::vector<std::size_t>* gruppo) {
-                  Confronta(gruppo, separati, [](std::size_t) { return std::size_t{0}; }, nessuno, &coppie);
+                  Confronta(gruppo, tappe, separati, [](std::size_t) { return std::size_t{0}; }, nessuno, &coppie);
               });
     for (std::size_t i = 0; i < e.size(); ++i) {
         const Concorrente* scambiato = CercaConcorrente(registro, e[i].nomePiegato, e[i].cognomePiegato);
