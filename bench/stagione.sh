@@ -33,9 +33,15 @@ if [ ! -s "$dati/stagione.txt" ] || [ "$build/genera_torneo" -nt "$dati/stagione
     mv "$dati/stagione.nuova" "$dati/stagione.txt"
 fi
 
-# A season whose events fail would time the wrong work.
-"$tabulon" --circuito "$dati/stagione.txt" > /dev/null 2>&1 || {
+# A season whose events fail would time the wrong work. The check's closing
+# line counts the season's players, whom the memory goal is reckoned by.
+riepilogo=$("$tabulon" --controlla --circuito "$dati/stagione.txt" 2> /dev/null | tail -n 1) || {
     echo "bench: the season $dati/stagione.txt does not stand" >&2
+    exit 1
+}
+giocatori=$(sed -n 's/^Circuito: [0-9]* tapp[ae], \([0-9]*\) giocator.*/\1/p' <<< "$riepilogo")
+[ -n "$giocatori" ] && [ "$giocatori" -gt 0 ] || {
+    echo "bench: no players counted in '$riepilogo'" >&2
     exit 1
 }
 
@@ -60,3 +66,7 @@ echo "Season of $tappe events of $n players, best of $volte rounds, $processore"
 printf '  %-40s %8s ms %6s MiB\n' "the $tappe events' INDIVIDUALE, added up" "$te" "$pe"
 printf '  %-40s %8s ms %6s MiB\n' "tabulon --circuito STAGIONE" "$ts" "$ps"
 awk -v s="$ts" -v e="$te" 'BEGIN { r = s / e; printf "  season / events: %.2f (goal: at most 1.5) %s\n", r, r <= 1.5 ? "ok" : "OVER" }'
+# Memory: the season's peak above the largest event's, by season player.
+awk -v s="$ps" -v e="$pe" -v g="$giocatori" 'BEGIN { b = (s - e) * 1048576 / g
+    printf "  season peak %d MiB, largest event %d MiB: %.0f bytes a season player (%d) above it (goal: at most 300) %s\n",
+        s, e, b, g, b <= 300 ? "ok" : "OVER" }'
