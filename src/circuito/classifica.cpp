@@ -27,7 +27,7 @@ struct Calcoli {
 
 // The best `migliori` results count; among equal values the earliest
 // event's is the one dropped.
-Calcolo ContaRisultati(const Concorrente& c, const Regole& r, int considerate, std::vector<Centesimi>* contati) {
+Calcolo ContaRisultati(const Centesimi* punti, const Regole& r, int considerate, std::vector<Centesimi>* contati) {
     // Each result played as one number, its points above its event: sorted
     // greatest first, equal points put the later event first, and the
     // earliest is the one left out. Points are never negative.
@@ -36,7 +36,7 @@ Calcolo ContaRisultati(const Concorrente& c, const Regole& r, int considerate, s
     Centesimi giocate[MAX_TAPPE];  // run for every competitor of every standings: no allocation
     std::size_t quante = 0;
     for (int t = 0; t < considerate && t < MAX_TAPPE; ++t) {
-        const Centesimi p = c.punti[static_cast<std::size_t>(t)];
+        const Centesimi p = punti[t];
         if (p != NON_GIOCATA) giocate[quante++] = p << BIT_TAPPA | t;
     }
     std::sort(giocate, giocate + quante, [](Centesimi a, Centesimi b) { return a > b; });
@@ -59,8 +59,8 @@ Calcolo ContaRisultati(const Concorrente& c, const Regole& r, int considerate, s
 }
 
 // The steps of the chain, with the event that decided; 0 when equal.
-int Confronta(const Calcolo& a, const Calcolo& b, const Calcoli& tutti, const std::vector<Concorrente>& elenco,
-              int considerate, int* passo, int* tappa) {
+int Confronta(const Calcolo& a, const Calcolo& b, const Calcoli& tutti, const Registro& registro, int considerate,
+              int* passo, int* tappa) {
     *passo = PASSO_TOT;
     if (a.totale != b.totale) return a.totale > b.totale ? -1 : 1;
     *passo = PASSO_MIGLIORI;
@@ -73,11 +73,11 @@ int Confronta(const Calcolo& a, const Calcolo& b, const Calcoli& tutti, const st
         if (va != vb) return va > vb ? -1 : 1;
     }
     *passo = PASSO_TAPPA;
-    const Concorrente& pa = elenco[a.chi];
-    const Concorrente& pb = elenco[b.chi];
+    const Centesimi* pa = PuntiDi(registro, a.chi);
+    const Centesimi* pb = PuntiDi(registro, b.chi);
     for (int t = considerate - 1; t >= 0; --t) {
-        const Centesimi va = std::max<Centesimi>(pa.punti[static_cast<std::size_t>(t)], 0);
-        const Centesimi vb = std::max<Centesimi>(pb.punti[static_cast<std::size_t>(t)], 0);
+        const Centesimi va = std::max<Centesimi>(pa[t], 0);
+        const Centesimi vb = std::max<Centesimi>(pb[t], 0);
         *tappa = t;
         if (va != vb) return va > vb ? -1 : 1;
     }
@@ -92,14 +92,15 @@ bool PrimaAlfabetica(const Concorrente& a, const Concorrente& b) {
 
 // Every competitor with an event among the first `considerate`, in the
 // standings' order: the ranked, then the others.
-Calcoli Ordinati(const std::vector<Concorrente>& elenco, const Regole& regole, int considerate) {
+Calcoli Ordinati(const Registro& registro, const Regole& regole, int considerate) {
+    const std::vector<Concorrente>& elenco = registro.elenco;
     Calcoli tutti;
     tutti.righe.reserve(elenco.size());
     tutti.contati.reserve(elenco.size() * static_cast<std::size_t>(
                                               regole.migliori > 0 ? std::min(regole.migliori, considerate) : considerate));
     for (std::size_t i = 0; i < elenco.size(); ++i) {
         const std::size_t prima = tutti.contati.size();
-        Calcolo k = ContaRisultati(elenco[i], regole, considerate, &tutti.contati);
+        Calcolo k = ContaRisultati(PuntiDi(registro, i), regole, considerate, &tutti.contati);
         k.chi = static_cast<std::uint32_t>(i);
         if (k.tappe > 0) tutti.righe.push_back(k);
         else tutti.contati.resize(prima);
@@ -107,7 +108,7 @@ Calcoli Ordinati(const std::vector<Concorrente>& elenco, const Regole& regole, i
     std::sort(tutti.righe.begin(), tutti.righe.end(), [&](const Calcolo& a, const Calcolo& b) {
         if (a.classificato != b.classificato) return a.classificato > b.classificato;
         int passo, tappa;
-        const int verso = Confronta(a, b, tutti, elenco, considerate, &passo, &tappa);
+        const int verso = Confronta(a, b, tutti, registro, considerate, &passo, &tappa);
         if (verso != 0) return verso < 0;
         return PrimaAlfabetica(elenco[a.chi], elenco[b.chi]);
     });
@@ -116,21 +117,20 @@ Calcoli Ordinati(const std::vector<Concorrente>& elenco, const Regole& regole, i
 
 // The place of the row `i` of the ordered standings, given the one before
 // (0: listed without one), and what decided it.
-int Posizione(const Calcoli& tutti, std::size_t i, int primaPosizione, const std::vector<Concorrente>& elenco,
-              int considerate, int* passo, int* tappa) {
+int Posizione(const Calcoli& tutti, std::size_t i, int primaPosizione, const Registro& registro, int considerate,
+              int* passo, int* tappa) {
     *passo = PASSO_PARI;
     *tappa = 0;
     const Calcolo& k = tutti.righe[i];
     if (!k.classificato) return 0;
     if (i == 0) return 1;
-    Confronta(tutti.righe[i - 1], k, tutti, elenco, considerate, passo, tappa);
+    Confronta(tutti.righe[i - 1], k, tutti, registro, considerate, passo, tappa);
     return *passo == PASSO_PARI ? primaPosizione : static_cast<int>(i) + 1;
 }
 }  // namespace
 
-std::vector<RigaCircuito> ClassificaCircuito(const std::vector<Concorrente>& elenco, const Regole& regole,
-                                             int considerate) {
-    const Calcoli tutti = Ordinati(elenco, regole, considerate);
+std::vector<RigaCircuito> ClassificaCircuito(const Registro& registro, const Regole& regole, int considerate) {
+    const Calcoli tutti = Ordinati(registro, regole, considerate);
     std::vector<RigaCircuito> righe;
     righe.reserve(tutti.righe.size());
     int posizione = 0;
@@ -143,27 +143,27 @@ std::vector<RigaCircuito> ClassificaCircuito(const std::vector<Concorrente>& ele
         riga.tappe = k.tappe;
         riga.bonus = k.bonus;
         riga.totale = k.totale;
-        posizione = Posizione(tutti, i, posizione, elenco, considerate, &riga.passo, &riga.tappaPasso);
+        posizione = Posizione(tutti, i, posizione, registro, considerate, &riga.passo, &riga.tappaPasso);
         riga.posizione = posizione;
         righe.push_back(std::move(riga));
     }
     return righe;
 }
 
-std::vector<int> PostiCircuito(const std::vector<Concorrente>& elenco, const Regole& regole, int considerate) {
-    const Calcoli tutti = Ordinati(elenco, regole, considerate);
-    std::vector<int> posti(elenco.size(), 0);
+std::vector<int> PostiCircuito(const Registro& registro, const Regole& regole, int considerate) {
+    const Calcoli tutti = Ordinati(registro, regole, considerate);
+    std::vector<int> posti(registro.elenco.size(), 0);
     int posizione = 0, passo, tappa;
     for (std::size_t i = 0; i < tutti.righe.size(); ++i) {
-        posizione = Posizione(tutti, i, posizione, elenco, considerate, &passo, &tappa);
+        posizione = Posizione(tutti, i, posizione, registro, considerate, &passo, &tappa);
         posti[tutti.righe[i].chi] = posizione;
     }
     return posti;
 }
 
-Centesimi TotaleDopo(const Concorrente& concorrente, const Regole& regole, int considerate) {
+Centesimi TotaleDopo(const Registro& registro, std::size_t chi, const Regole& regole, int considerate) {
     std::vector<Centesimi> contati;
-    return ContaRisultati(concorrente, regole, considerate, &contati).totale;
+    return ContaRisultati(PuntiDi(registro, chi), regole, considerate, &contati).totale;
 }
 
 std::vector<int> PostiPerConcorrente(const std::vector<RigaCircuito>& righe, std::size_t quanti) {

@@ -29,16 +29,15 @@ struct RigaCircuito {
 
 // The standings after the first `considerate` events: the ranked rows in
 // order, then the others. Competitors with no event among them are left out.
-std::vector<RigaCircuito> ClassificaCircuito(const std::vector<Concorrente>& elenco, const Regole& regole,
-                                             int considerate);
+std::vector<RigaCircuito> ClassificaCircuito(const Registro& registro, const Regole& regole, int considerate);
 
 // The place of every competitor of the list in those standings (0: none),
 // worked out with no rows made: the standings before the last event, for Var.
-std::vector<int> PostiCircuito(const std::vector<Concorrente>& elenco, const Regole& regole, int considerate);
+std::vector<int> PostiCircuito(const Registro& registro, const Regole& regole, int considerate);
 
 // A competitor's total after the first `considerate` events, as those
 // standings count it: the running total event by event.
-Centesimi TotaleDopo(const Concorrente& concorrente, const Regole& regole, int considerate);
+Centesimi TotaleDopo(const Registro& registro, std::size_t chi, const Regole& regole, int considerate);
 
 // The place of every competitor of the list in those standings (0: none),
 // for Var.

@@ -57,7 +57,7 @@ std::size_t Posto(const Registro& r, std::string_view chiave, std::uint64_t impr
     const std::size_t maschera = r.indice.size() - 1;
     for (std::size_t i = impronta & maschera;; i = (i + 1) & maschera) {
         const PostoIndice& p = r.indice[i];
-        if (p.chi == VUOTO || (p.impronta == impronta && DellaChiave(r.elenco[p.chi], chiave))) return i;
+        if (p.chi == VUOTO || (p.impronta == static_cast<std::uint32_t>(impronta) && DellaChiave(r.elenco[p.chi], chiave))) return i;
     }
 }
 
@@ -83,11 +83,23 @@ void RiordinaConcorrenti(Registro* r) {
     riordinato.reserve(r->elenco.size());
     for (std::uint32_t i : ordine) riordinato.push_back(std::move(r->elenco[i]));
     r->elenco.swap(riordinato);
+    std::vector<Centesimi> punti;
+    punti.reserve(r->punti.size());
+    for (std::uint32_t i : ordine) punti.insert(punti.end(), PuntiDi(*r, i), PuntiDi(*r, i) + r->tappe);
+    r->punti.swap(punti);
     // Each key keeps its place in the index; only the competitor it names moves.
     std::vector<std::uint32_t> dove(ordine.size());
     for (std::size_t i = 0; i < ordine.size(); ++i) dove[ordine[i]] = static_cast<std::uint32_t>(i);
     for (PostoIndice& p : r->indice)
         if (p.chi != VUOTO) p.chi = dove[p.chi];
+}
+
+void PrevediRecord(Registro* registro, std::size_t quanti) {
+    if (quanti <= registro->elenco.capacity()) return;
+    // Grown as a vector grows, not by the few a later event brings.
+    const std::size_t posti = std::max(quanti, registro->elenco.capacity() + registro->elenco.capacity() / 2);
+    registro->elenco.reserve(posti);
+    registro->punti.reserve(posti * registro->tappe);
 }
 
 void PrevediConcorrenti(Registro* registro, std::size_t quanti) {
@@ -135,13 +147,14 @@ Concorrente* TrovaPerChiave(Registro* registro, std::string_view chiave, std::ui
     PrevediConcorrenti(registro, registro->elenco.size() + 1);
     PostoIndice& posto = registro->indice[Posto(*registro, chiave, impronta)];
     if (posto.chi != VUOTO) return &registro->elenco[posto.chi];
-    posto = PostoIndice{impronta, static_cast<std::uint32_t>(registro->elenco.size())};
+    posto = PostoIndice{static_cast<std::uint32_t>(impronta), static_cast<std::uint32_t>(registro->elenco.size())};
     registro->elenco.emplace_back();
     Concorrente* nuovo = &registro->elenco.back();
     const std::size_t tab = chiave.find('\t');
     nuovo->cognomePiegato = std::string(chiave.substr(0, tab));
     nuovo->nomePiegato = std::string(chiave.substr(tab + 1));
-    nuovo->punti.assign(static_cast<std::size_t>(tappe), NON_GIOCATA);
+    registro->tappe = static_cast<std::size_t>(tappe);
+    registro->punti.resize(registro->elenco.size() * registro->tappe, NON_GIOCATA);
     return nuovo;
 }
 

@@ -23,7 +23,6 @@ struct Concorrente {
     std::uint32_t squadra = 0;            // a player's team; a team's origin
     int ultimaTappa = -1;
     long long ultimaLinea = 0;
-    std::vector<Centesimi> punti;  // one per event, NON_GIOCATA where not played
     // Where the competitor stands in the list once every event is read: the
     // event that made it known, then its standard position there. The list is
     // made in the files' order, which later events tend to keep, and put in
@@ -36,8 +35,8 @@ struct Concorrente {
 // reads every player once an event) costs one look into the table and one
 // at the competitor, not a chain of separate nodes.
 struct PostoIndice {
-    std::uint64_t impronta;
-    std::uint32_t chi;  // VUOTO: a free place
+    std::uint32_t impronta;  // the digest's low half: all a place in the index is found by
+    std::uint32_t chi;       // VUOTO: a free place
 };
 constexpr std::uint32_t VUOTO = 0xFFFFFFFFu;
 
@@ -47,10 +46,23 @@ struct Registro {
     std::vector<Concorrente> elenco;
     std::vector<PostoIndice> indice;  // a power of two places, never more than half taken
     std::unordered_map<std::string, std::string> alias;  // key -> key of the same one
+    // Every competitor's points, `tappe` a competitor in the list's order:
+    // one per event, NON_GIOCATA where not played (PuntiDi).
+    std::vector<Centesimi> punti;
+    std::size_t tappe = 0;
     // The competitors' spellings, one after the other, each ended by a NUL;
     // a spelling that changes is added, the old one left. Place 0 is "".
     std::string testi = std::string(1, '\0');
 };
+
+// The points of the competitor at place `chi` of the list, one per event.
+inline const Centesimi* PuntiDi(const Registro& registro, std::size_t chi) {
+    return registro.punti.data() + chi * registro.tappe;
+}
+inline Centesimi* PuntiDi(Registro* registro, std::size_t chi) { return registro->punti.data() + chi * registro->tappe; }
+
+// Room for `quanti` competitors in all, in the list and for their points.
+void PrevediRecord(Registro* registro, std::size_t quanti);
 
 // The spelling at place `dove` of the register's texts, valid until the
 // next is added.

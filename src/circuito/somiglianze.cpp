@@ -41,11 +41,13 @@ struct Tappe {
     std::uint64_t bit[(MAX_TAPPE + 63) / 64];
 };
 
-std::vector<Tappe> TappeGiocate(const std::vector<Concorrente>& e) {
-    std::vector<Tappe> tappe(e.size(), Tappe{});
-    for (std::size_t i = 0; i < e.size(); ++i)
-        for (std::size_t t = 0; t < e[i].punti.size(); ++t)
-            if (e[i].punti[t] != NON_GIOCATA) tappe[i].bit[t / 64] |= std::uint64_t{1} << (t % 64);
+std::vector<Tappe> TappeGiocate(const Registro& r) {
+    std::vector<Tappe> tappe(r.elenco.size(), Tappe{});
+    for (std::size_t i = 0; i < r.elenco.size(); ++i) {
+        const Centesimi* punti = PuntiDi(r, i);
+        for (std::size_t t = 0; t < r.tappe; ++t)
+            if (punti[t] != NON_GIOCATA) tappe[i].bit[t / 64] |= std::uint64_t{1} << (t % 64);
+    }
     return tappe;
 }
 
@@ -152,7 +154,7 @@ std::set<std::pair<std::string, std::string>> Diversi(const Stagione& s) {
 }
 
 Coppie CoppieVicine(const std::vector<Concorrente>& e, const Registro& registro) {
-    const std::vector<Tappe> tappe = TappeGiocate(e);
+    const std::vector<Tappe> tappe = TappeGiocate(registro);
     auto separati = [&tappe](std::size_t a, std::size_t b) { return !GiocataInsieme(tappe[a], tappe[b]); };
     Coppie coppie;
     const std::size_t nessuno = static_cast<std::size_t>(-1);

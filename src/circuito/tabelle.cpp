@@ -73,7 +73,7 @@ void Riga(const Stagione& s, const Registro& registro, const Concorrente& c, con
     celle.push_back(CellaTesto(testi->nome.c_str()));
     celle.push_back(CellaTesto(Testo(registro, c.squadra)));
     for (std::size_t t = 0; t < s.tappe.size(); ++t) {
-        const Centesimi p = c.punti[t];
+        const Centesimi p = PuntiDi(registro, r.chi)[t];
         if (p == NON_GIOCATA) {
             celle.push_back(CellaTesto(""));
         } else if (r.contata[t]) {
@@ -119,7 +119,7 @@ GraficoLinee Andamento(const Stagione& s, const Registro& registro,
         LineaGrafico linea;
         linea.nome = Utf8(NomeMostrato(registro, c, squadre));
         for (int t = 1; t <= static_cast<int>(s.tappe.size()); ++t)
-            linea.valori.push_back(static_cast<double>(TotaleDopo(c, regole, t)) / 100.0);
+            linea.valori.push_back(static_cast<double>(TotaleDopo(registro, r.chi, regole, t)) / 100.0);
         g.linee.push_back(linea);
     }
     return g;
@@ -139,8 +139,8 @@ void StampaTabellaCircuito(const Circuito& circuito, int tabella, int spareggi) 
     const std::vector<Concorrente>& elenco = registro.elenco;
     const Regole regole = RegoleDi(s);
     const int tappe = static_cast<int>(s.tappe.size());
-    const std::vector<RigaCircuito> righe = ClassificaCircuito(elenco, regole, tappe);
-    const std::vector<int> prima = PostiCircuito(elenco, regole, tappe - 1);
+    const std::vector<RigaCircuito> righe = ClassificaCircuito(registro, regole, tappe);
+    const std::vector<int> prima = PostiCircuito(registro, regole, tappe - 1);
 
     IniziaTabella(NOMI_TABELLE[tabella]);
     ScriviRiga(RIGA_VUOTA, nullptr, 0);

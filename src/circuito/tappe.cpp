@@ -135,7 +135,7 @@ void AggiornaSquadra(Registro* r, TestiSquadre* ts, std::uint32_t* dove, const S
 void Segna(Registro* r, TestiSquadre* ts, Concorrente* chi, const Stagione& st, int t, const Giocatore* g,
            std::int32_t ultimo, long long linea) {
     const Tappa& tappa = st.tappe[static_cast<std::size_t>(t)];
-    chi->punti[static_cast<std::size_t>(t)] =
+    PuntiDi(r, static_cast<std::size_t>(chi - r->elenco.data()))[t] =
         Punti(st, tappa, datiTorneo.contaGiocatori, PosizionePariMeritoGiocatore(g), ultimo);
     AggiornaTesto(r, &chi->cognome, g->cognome);
     AggiornaTesto(r, &chi->nome, g->nome);
@@ -171,7 +171,7 @@ int GiocatoriInClassifica(Circuito* c, int t, Giocatore** rifG, const std::vecto
 void SegnaSquadra(Registro* r, Concorrente* chi, const Stagione& st, int t, const Squadra* q, std::int32_t ultimo,
                   long long linea) {
     const Tappa& tappa = st.tappe[static_cast<std::size_t>(t)];
-    chi->punti[static_cast<std::size_t>(t)] =
+    PuntiDi(r, static_cast<std::size_t>(chi - r->elenco.data()))[t] =
         Punti(st, tappa, datiTorneo.contaSquadre, PosizionePariMeritoSquadra(q), ultimo);
     AggiornaTesto(r, &chi->cognome, q->nome);
     AggiornaTesto(r, &chi->squadra, q->provenienza);
@@ -309,7 +309,8 @@ int InLettura(Circuito* c, Registro* r, int t, const Linee<Record>& linee, Recor
     TrovaNomi(c, *r, linee, chiaveDi, &nt);
     if (NomiRipetuti(*c, *r, nt)) return 0;
     PrevediConcorrenti(r, r->elenco.size() + nt.nuovi);
-    r->elenco.reserve(r->elenco.size() + nt.nuovi);
+    if (r->tappe == 0) r->tappe = c->stagione.tappe.size();
+    PrevediRecord(r, r->elenco.size() + nt.nuovi);
     const int tappe = static_cast<int>(c->stagione.tappe.size());
     constexpr std::size_t AVANTI = 8;
     for (std::size_t j = 0; j < linee.size(); ++j) {

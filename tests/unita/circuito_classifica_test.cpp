@@ -2,28 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 constexpr Centesimi X = NON_GIOCATA;
 
-std::vector<Concorrente> Elenco(const std::vector<std::vector<Centesimi>>& punti) {
-    std::vector<Concorrente> elenco;
+// Competitors "a", "b", ... with these points, one row each.
+Registro Elenco(const std::vector<std::vector<Centesimi>>& punti) {
+    Registro elenco;
     for (std::size_t i = 0; i < punti.size(); ++i) {
-        Concorrente c;
-        c.cognomePiegato = std::string(1, static_cast<char>('a' + i));
-        c.punti = punti[i];
-        elenco.push_back(c);
+        TrovaConcorrente(&elenco, std::string(1, static_cast<char>('a' + i)), "", static_cast<int>(punti[i].size()));
+        std::copy(punti[i].begin(), punti[i].end(), PuntiDi(&elenco, i));
     }
     return elenco;
 }
 
 // "chi:posizione:passo" for every row, in order.
-std::string Righe(const std::vector<Concorrente>& elenco, const Regole& regole, int considerate) {
+std::string Righe(const Registro& elenco, const Regole& regole, int considerate) {
     std::string testo;
     for (const RigaCircuito& r : ClassificaCircuito(elenco, regole, considerate)) {
-        testo += elenco[r.chi].cognomePiegato + ":" + std::to_string(r.posizione) + ":" +
+        testo += elenco.elenco[r.chi].cognomePiegato + ":" + std::to_string(r.posizione) + ":" +
                  std::to_string(r.passo);
         if (r.passo == PASSO_TAPPA) testo += "@" + std::to_string(r.tappaPasso);
         testo += " ";
@@ -74,16 +74,15 @@ TEST(CircuitoClassifica, Spareggi) {
 TEST(CircuitoClassifica, PrimaDellUltimaTappa) {
     const auto e = Elenco({{10, 50}, {20, X}, {X, 5}});
     const Regole r{0, 0, 1, 2};
-    const auto prima = PostiPerConcorrente(ClassificaCircuito(e, r, 1), e.size());
+    const auto prima = PostiPerConcorrente(ClassificaCircuito(e, r, 1), e.elenco.size());
     EXPECT_EQ(prima, (std::vector<int>{2, 1, 0}));
 }
 
 TEST(CircuitoClassifica, TotaleEventoPerEvento) {
     // MIGLIORI 2 and 5 a played event: after one event 50 + 5, after two
     // 120 + 10, after three the 30 is dropped and the bonus still counts
-    Concorrente c;
-    c.punti = {5000, 7000, 3000, NON_GIOCATA};
+    const Registro c = Elenco({{5000, 7000, 3000, NON_GIOCATA}});
     const Regole r{2, 500, 1, 4};
     const Centesimi attesi[] = {0, 5500, 13000, 13500, 13500};
-    for (int t = 0; t <= 4; ++t) EXPECT_EQ(TotaleDopo(c, r, t), attesi[t]) << t;
+    for (int t = 0; t <= 4; ++t) EXPECT_EQ(TotaleDopo(c, 0, r, t), attesi[t]) << t;
 }
