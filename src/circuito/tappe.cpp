@@ -367,9 +367,11 @@ int Classifica(Circuito* c, int t, const SensoreTappa& s) {
     ClassificaStandard(rifG.data(), rifS.data());
     int fatto = CalcolaSpareggi(rifG.data(), rifS.data());
     if (!fatto) SegnalaMancanzaMemoria();
+    // The positions and places on merit are written: the ordering's working
+    // room goes before the season's records grow.
+    LiberaSpazioOrdinamento();
     if (fatto) fatto = Registra(c, t, s, rifG.data(), rifS.data());
     LiberaSpareggi();
-    LiberaSpazioOrdinamento();
     return fatto;
 }
 }  // namespace
