@@ -8,10 +8,10 @@ set -uo pipefail
 tabulon=$(realpath "$1")
 # The limit of the address space only turns an endless growth into a fault of
 # this test instead of the machine's; AddressSanitizer needs an address space
-# without limit (gcc links its runtime as a shared library, clang into the
-# program).
+# without limit.
+source "$(dirname "$0")/../sanitizzato.sh"
 limite=4000000
-if grep -qa AddressSanitizer "$tabulon" || ldd "$tabulon" 2>/dev/null | grep -q libasan; then
+if sanitizzato "$tabulon"; then
   limite=unlimited
 fi
 rapporto=$(ulimit -v $limite; yes '*A B 10' | "$tabulon" --controlla /dev/stdin | tail -n 2)

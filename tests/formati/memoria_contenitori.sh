@@ -6,9 +6,8 @@
 #   memoria_contenitori.sh TABULON
 set -euo pipefail
 tabulon=$(realpath "$1")
-# (AddressSanitizer needs an address space without limit.)
-# gcc links the sanitizers' runtime as a shared library, clang into the program.
-if grep -qa AddressSanitizer "$tabulon" || ldd "$tabulon" 2>/dev/null | grep -q libasan; then
+source "$(dirname "$0")/../sanitizzato.sh"
+if sanitizzato "$tabulon"; then
   echo "programma con i sanitizzatori: prova saltata"
   exit 0
 fi
@@ -39,7 +38,10 @@ prova() {
   # Below what the program needs to start at all (its size, its libraries)
   # it dies loading, whatever its code does: the limits start above that.
   local avvio=1000
-  until ( ulimit -v $avvio; exec "$tabulon" --help ) > /dev/null 2>&1; do avvio=$((avvio + 100)); done
+  until ( ulimit -v $avvio; exec "$tabulon" --help ) > /dev/null 2>&1; do
+    avvio=$((avvio + 100))
+    [ $avvio -lt $basta ] || { fallisci "$titolo: non parte nemmeno con $basta KiB"; return; }
+  done
   local kb stato mancate=0 inizio=$((basta / 2))
   [ $inizio -ge $((avvio + 200)) ] || inizio=$((avvio + 200))
   for ((kb = inizio; kb <= basta * 11 / 10; kb += basta / 80 + 1)); do

@@ -215,9 +215,8 @@ sotto_limite() { ( ulimit -v "$1"; exec "$tabulon" --formato=xlsx --uscita=memor
 mkdir memoria
 basta=4000
 limiti=()
-# gcc links the sanitizers' runtime as a shared library, clang into the program.
-sanitizzato() { grep -qa AddressSanitizer "$tabulon" || ldd "$tabulon" 2>/dev/null | grep -q libasan; }
-if ! sanitizzato; then
+source "$(dirname "$0")/../sanitizzato.sh"
+if ! sanitizzato "$tabulon"; then
   until sotto_limite $basta; do basta=$((basta + 400)); [ $basta -lt 400000 ] || break; done
   limiti=($(seq $((basta * 7 / 10)) 100 $((basta * 11 / 10))))
 fi
