@@ -85,9 +85,10 @@ int Confronta(const Calcolo& a, const Calcolo& b, const Calcoli& tutti, const Re
     return 0;
 }
 
-bool PrimaAlfabetica(const Concorrente& a, const Concorrente& b) {
-    if (a.cognomePiegato != b.cognomePiegato) return a.cognomePiegato < b.cognomePiegato;
-    return a.nomePiegato < b.nomePiegato;
+bool PrimaAlfabetica(const Registro& r, const Concorrente& a, const Concorrente& b) {
+    const std::string_view ca = CognomePiegato(r, a), cb = CognomePiegato(r, b);
+    if (ca != cb) return ca < cb;
+    return NomePiegato(r, a) < NomePiegato(r, b);
 }
 
 // Every competitor with an event among the first `considerate`, in the
@@ -110,7 +111,7 @@ Calcoli Ordinati(const Registro& registro, const Regole& regole, int considerate
         int passo, tappa;
         const int verso = Confronta(a, b, tutti, registro, considerate, &passo, &tappa);
         if (verso != 0) return verso < 0;
-        return PrimaAlfabetica(elenco[a.chi], elenco[b.chi]);
+        return PrimaAlfabetica(registro, elenco[a.chi], elenco[b.chi]);
     });
     return tutti;
 }

@@ -6,8 +6,11 @@
 #include "circuito/piega.h"
 #include "piattaforma/anticipa.h"
 
-std::string ChiaveConcorrente(const std::string& cognomePiegato, const std::string& nomePiegato) {
-    return cognomePiegato + '\t' + nomePiegato;
+std::string ChiaveConcorrente(std::string_view cognomePiegato, std::string_view nomePiegato) {
+    std::string chiave(cognomePiegato);
+    chiave += '\t';
+    chiave += nomePiegato;
+    return chiave;
 }
 
 const char* Testo(const Registro& registro, std::uint32_t dove) { return registro.testi.c_str() + dove; }
@@ -45,10 +48,8 @@ std::string Risolvi(const Registro& registro, std::string chiave) {
 
 std::uint64_t Impronta(std::string_view chiave) { return std::hash<std::string_view>()(chiave); }
 
-bool DellaChiave(const Concorrente& c, std::string_view chiave) {
-    const std::size_t n = c.cognomePiegato.size();
-    return chiave.size() == n + 1 + c.nomePiegato.size() && chiave.compare(0, n, c.cognomePiegato) == 0 &&
-           chiave[n] == '\t' && chiave.compare(n + 1, std::string::npos, c.nomePiegato) == 0;
+bool DellaChiave(const Registro& r, const Concorrente& c, std::string_view chiave) {
+    return ChiaveDi(r, c) == chiave;
 }
 
 // The place of the key in the index: its competitor's, or the free one
@@ -57,7 +58,7 @@ std::size_t Posto(const Registro& r, std::string_view chiave, std::uint64_t impr
     const std::size_t maschera = r.indice.size() - 1;
     for (std::size_t i = impronta & maschera;; i = (i + 1) & maschera) {
         const PostoIndice& p = r.indice[i];
-        if (p.chi == VUOTO || (p.impronta == static_cast<std::uint32_t>(impronta) && DellaChiave(r.elenco[p.chi], chiave))) return i;
+        if (p.chi == VUOTO || (p.impronta == static_cast<std::uint32_t>(impronta) && DellaChiave(r, r.elenco[p.chi], chiave))) return i;
     }
 }
 
@@ -108,8 +109,8 @@ void PrevediConcorrenti(Registro* registro, std::size_t quanti) {
     if (posti > registro->indice.size()) Ingrandisci(registro, posti);
 }
 
-const Concorrente* CercaConcorrente(const Registro& registro, const std::string& cognomePiegato,
-                                    const std::string& nomePiegato) {
+const Concorrente* CercaConcorrente(const Registro& registro, std::string_view cognomePiegato,
+                                    std::string_view nomePiegato) {
     if (registro.indice.empty()) return nullptr;
     const std::string chiave = ChiaveConcorrente(cognomePiegato, nomePiegato);
     const PostoIndice& p = registro.indice[Posto(registro, chiave, Impronta(chiave))];
@@ -151,8 +152,11 @@ Concorrente* TrovaPerChiave(Registro* registro, std::string_view chiave, std::ui
     registro->elenco.emplace_back();
     Concorrente* nuovo = &registro->elenco.back();
     const std::size_t tab = chiave.find('\t');
-    nuovo->cognomePiegato = std::string(chiave.substr(0, tab));
-    nuovo->nomePiegato = std::string(chiave.substr(tab + 1));
+    nuovo->lunghezzaCognome = static_cast<std::uint32_t>(tab);
+    nuovo->lunghezzaNome = static_cast<std::uint32_t>(chiave.size() - tab - 1);
+    nuovo->piegato = static_cast<std::uint32_t>(registro->testi.size());
+    registro->testi.append(chiave.data(), chiave.size());
+    registro->testi.push_back('\0');
     registro->tappe = static_cast<std::size_t>(tappe);
     registro->punti.resize(registro->elenco.size() * registro->tappe, NON_GIOCATA);
     return nuovo;
@@ -160,7 +164,7 @@ Concorrente* TrovaPerChiave(Registro* registro, std::string_view chiave, std::ui
 
 std::uint32_t PostoDellaChiave(const Registro& registro, std::string_view chiave, std::uint64_t impronta,
                                std::uint32_t vicino) {
-    if (vicino < registro.elenco.size() && DellaChiave(registro.elenco[vicino], chiave)) return vicino;
+    if (vicino < registro.elenco.size() && DellaChiave(registro, registro.elenco[vicino], chiave)) return vicino;
     if (registro.indice.empty()) return VUOTO;
     return registro.indice[Posto(registro, chiave, impronta)].chi;
 }

@@ -14,9 +14,12 @@
 constexpr Centesimi NON_GIOCATA = -1;
 
 struct Concorrente {
-    // Folded surname and first name (a team: its folded name, and ""): the
-    // key the files match on, and the alphabetical order of the last step.
-    std::string cognomePiegato, nomePiegato;
+    // Folded surname and first name (a team: its folded name, and ""), as
+    // the key "surname<TAB>name" at place `piegato` of the register's texts:
+    // what the files match on, and the alphabetical order of the last step
+    // (CognomePiegato, NomePiegato).
+    std::uint32_t piegato = 0;
+    std::uint32_t lunghezzaCognome = 0, lunghezzaNome = 0;
     // The spelling of the latest event played, as its file has the bytes:
     // where it stands in the register's texts (Testo).
     std::uint32_t cognome = 0, nome = 0;  // a team: its name, and ""
@@ -55,6 +58,17 @@ struct Registro {
     std::string testi = std::string(1, '\0');
 };
 
+// A competitor's key, and its two halves.
+inline std::string_view ChiaveDi(const Registro& registro, const Concorrente& c) {
+    return std::string_view(registro.testi.data() + c.piegato, c.lunghezzaCognome + 1 + c.lunghezzaNome);
+}
+inline std::string_view CognomePiegato(const Registro& registro, const Concorrente& c) {
+    return ChiaveDi(registro, c).substr(0, c.lunghezzaCognome);
+}
+inline std::string_view NomePiegato(const Registro& registro, const Concorrente& c) {
+    return ChiaveDi(registro, c).substr(c.lunghezzaCognome + 1);
+}
+
 // The points of the competitor at place `chi` of the list, one per event.
 inline const Centesimi* PuntiDi(const Registro& registro, std::size_t chi) {
     return registro.punti.data() + chi * registro.tappe;
@@ -80,10 +94,10 @@ void RiordinaConcorrenti(Registro* registro);
 void PrevediConcorrenti(Registro* registro, std::size_t quanti);
 
 // The competitor of a folded spelling, aliases not followed; null when none.
-const Concorrente* CercaConcorrente(const Registro& registro, const std::string& cognomePiegato,
-                                    const std::string& nomePiegato);
+const Concorrente* CercaConcorrente(const Registro& registro, std::string_view cognomePiegato,
+                                    std::string_view nomePiegato);
 
-std::string ChiaveConcorrente(const std::string& cognomePiegato, const std::string& nomePiegato);
+std::string ChiaveConcorrente(std::string_view cognomePiegato, std::string_view nomePiegato);
 
 // Says that the spelling with key `secondo` is the competitor of key `primo`.
 void AggiungiAlias(Registro* registro, const std::string& primo, const std::string& secondo);

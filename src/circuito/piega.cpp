@@ -140,7 +140,7 @@ void AggiungiPiegato(const char* testo, std::string* risultato) {
     *risultato += piegato;
 }
 
-std::string SenzaSpazi(const std::string& piegato) {
+std::string SenzaSpazi(std::string_view piegato) {
     std::string senza;
     for (char c : piegato)
         if (c != ' ') senza += c;

@@ -5,10 +5,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 std::string PiegaNome(const char* testo);
 // The same, added at the end of `piegato`.
 void AggiungiPiegato(const char* testo, std::string* piegato);
 
 // The folded name without its spaces, for "De Luca" against "Deluca".
-std::string SenzaSpazi(const std::string& piegato);
+std::string SenzaSpazi(std::string_view piegato);

@@ -9,29 +9,29 @@
 #include "circuito/piega.h"
 
 namespace {
-std::size_t Caratteri(const std::string& testo) {
+std::size_t Caratteri(std::string_view testo) {
     std::size_t n = 0;
     for (unsigned char c : testo) n += (c & 0xC0) != 0x80;
     return n;
 }
 
-int CognomiVicini(const std::string& a, const std::string& b) {
+int CognomiVicini(std::string_view a, std::string_view b) {
     const int limite = std::min(Caratteri(a), Caratteri(b)) <= 4 ? 1 : 2;
     return DistanzaModifica(a, b, limite) <= limite;
 }
 
-std::string SenzaPunto(const std::string& nome) {
+std::string_view SenzaPunto(std::string_view nome) {
     return !nome.empty() && nome.back() == '.' ? nome.substr(0, nome.size() - 1) : nome;
 }
 
 // "G." and "Giulia", "Anna" and "Anna Maria", "Giu" and "Giulia".
-int Abbreviato(const std::string& a, const std::string& b) {
-    const std::string corto = SenzaPunto(a.size() <= b.size() ? a : b);
-    const std::string lungo = a.size() <= b.size() ? b : a;
+int Abbreviato(std::string_view a, std::string_view b) {
+    const std::string_view corto = SenzaPunto(a.size() <= b.size() ? a : b);
+    const std::string_view lungo = a.size() <= b.size() ? b : a;
     return !corto.empty() && lungo.compare(0, corto.size(), corto) == 0;
 }
 
-int NomiPropriVicini(const std::string& a, const std::string& b) {
+int NomiPropriVicini(std::string_view a, std::string_view b) {
     return DistanzaModifica(a, b, 2) <= 2 || Abbreviato(a, b);
 }
 
@@ -111,7 +111,7 @@ void Confronta(std::vector<std::size_t>* membri, const std::vector<Tappe>& tappe
         }
 }
 
-std::uint64_t Impronta(std::uint64_t h, const std::string& testo, int senzaSpazi) {
+std::uint64_t Impronta(std::uint64_t h, std::string_view testo, int senzaSpazi) {
     for (unsigned char c : testo)
         if (!senzaSpazi || c != ' ') h = (h ^ c) * 0x100000001B3ull;
     return h;
@@ -159,30 +159,32 @@ Coppie CoppieVicine(const std::vector<Concorrente>& e, const Registro& registro)
     Coppie coppie;
     const std::size_t nessuno = static_cast<std::size_t>(-1);
     const std::uint64_t base = 0xCBF29CE484222325ull;
-    PerGruppi(e.size(), [&](std::size_t i) { return Impronta(base, e[i].nomePiegato, 0); },
-              [&](std::size_t a, std::size_t b) { return e[a].nomePiegato == e[b].nomePiegato; },
+    auto cognome = [&](std::size_t i) { return CognomePiegato(registro, e[i]); };
+    auto nome = [&](std::size_t i) { return NomePiegato(registro, e[i]); };
+    PerGruppi(e.size(), [&](std::size_t i) { return Impronta(base, nome(i), 0); },
+              [&](std::size_t a, std::size_t b) { return nome(a) == nome(b); },
               [&](std::vector<std::size_t>* gruppo) {
                   Confronta(gruppo, tappe, [&](std::size_t a, std::size_t b) {
-                                return separati(a, b) && CognomiVicini(e[a].cognomePiegato, e[b].cognomePiegato); },
-                            [&](std::size_t a) { return e[a].cognomePiegato.size(); }, 2, &coppie);
+                                return separati(a, b) && CognomiVicini(cognome(a), cognome(b)); },
+                            [&](std::size_t a) { return cognome(a).size(); }, 2, &coppie);
               });
-    PerGruppi(e.size(), [&](std::size_t i) { return Impronta(base, e[i].cognomePiegato, 0); },
-              [&](std::size_t a, std::size_t b) { return e[a].cognomePiegato == e[b].cognomePiegato; },
+    PerGruppi(e.size(), [&](std::size_t i) { return Impronta(base, cognome(i), 0); },
+              [&](std::size_t a, std::size_t b) { return cognome(a) == cognome(b); },
               [&](std::vector<std::size_t>* gruppo) {
                   Confronta(gruppo, tappe, [&](std::size_t a, std::size_t b) {
-                                return separati(a, b) && NomiPropriVicini(e[a].nomePiegato, e[b].nomePiegato); },
+                                return separati(a, b) && NomiPropriVicini(nome(a), nome(b)); },
                             [&](std::size_t) { return std::size_t{0}; }, nessuno, &coppie);
               });
     PerGruppi(e.size(),
-              [&](std::size_t i) { return Impronta(Impronta(base, e[i].cognomePiegato, 1) ^ '\t', e[i].nomePiegato, 1); },
+              [&](std::size_t i) { return Impronta(Impronta(base, cognome(i), 1) ^ '\t', nome(i), 1); },
               [&](std::size_t a, std::size_t b) {
-                  return SenzaSpazi(e[a].cognomePiegato) == SenzaSpazi(e[b].cognomePiegato) &&
-                         SenzaSpazi(e[a].nomePiegato) == SenzaSpazi(e[b].nomePiegato); },
+                  return SenzaSpazi(cognome(a)) == SenzaSpazi(cognome(b)) &&
+                         SenzaSpazi(nome(a)) == SenzaSpazi(nome(b)); },
               [&](std::vector<std::size_t>* gruppo) {
                   Confronta(gruppo, tappe, separati, [](std::size_t) { return std::size_t{0}; }, nessuno, &coppie);
               });
     for (std::size_t i = 0; i < e.size(); ++i) {
-        const Concorrente* scambiato = CercaConcorrente(registro, e[i].nomePiegato, e[i].cognomePiegato);
+        const Concorrente* scambiato = CercaConcorrente(registro, nome(i), cognome(i));
         const std::size_t altro = scambiato ? static_cast<std::size_t>(scambiato - e.data()) : i;
         if (scambiato && separati(i, altro)) Aggiungi(&coppie, i, altro);
     }
@@ -190,7 +192,7 @@ Coppie CoppieVicine(const std::vector<Concorrente>& e, const Registro& registro)
 }
 }  // namespace
 
-int DistanzaModifica(const std::string& a, const std::string& b, int limite) {
+int DistanzaModifica(std::string_view a, std::string_view b, int limite) {
     const std::size_t n = a.size(), m = b.size();
     if ((n > m ? n - m : m - n) > static_cast<std::size_t>(limite)) return limite + 1;
     std::vector<int> riga(m + 1), prossima(m + 1);
@@ -225,8 +227,8 @@ long CercaSomiglianze(const Circuito& c, void (*emetti)(void*, const std::string
     for (const auto& coppia : CoppieVicine(e, c.giocatori)) {
         const Concorrente& a = e[coppia.first];
         const Concorrente& b = e[coppia.second];
-        const std::string ka = ChiaveConcorrente(a.cognomePiegato, a.nomePiegato);
-        const std::string kb = ChiaveConcorrente(b.cognomePiegato, b.nomePiegato);
+        const std::string ka(ChiaveDi(c.giocatori, a));
+        const std::string kb(ChiaveDi(c.giocatori, b));
         if (diversi.count(std::minmax(ka, kb))) continue;
         // The spelling seen last first: the STESSO line keeps the name of the
         // latest event anyway.

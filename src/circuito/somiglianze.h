@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "circuito/tappe.h"
 
@@ -18,7 +19,7 @@ int NomiVicini(const std::string& cognome1, const std::string& nome1, const std:
 
 // Edit distance between two texts, counted in bytes; `limite` + 1 once it
 // is past `limite`.
-int DistanzaModifica(const std::string& a, const std::string& b, int limite);
+int DistanzaModifica(std::string_view a, std::string_view b, int limite);
 
 // Hands every warning, its lines ended, to `emetti`, in a fixed order;
 // returns how many.

@@ -23,7 +23,7 @@ Registro Elenco(const std::vector<std::vector<Centesimi>>& punti) {
 std::string Righe(const Registro& elenco, const Regole& regole, int considerate) {
     std::string testo;
     for (const RigaCircuito& r : ClassificaCircuito(elenco, regole, considerate)) {
-        testo += elenco.elenco[r.chi].cognomePiegato + ":" + std::to_string(r.posizione) + ":" +
+        testo += std::string(CognomePiegato(elenco, elenco.elenco[r.chi])) + ":" + std::to_string(r.posizione) + ":" +
                  std::to_string(r.passo);
         if (r.passo == PASSO_TAPPA) testo += "@" + std::to_string(r.tappaPasso);
         testo += " ";
