@@ -38,28 +38,22 @@ std::int32_t RecordDelProssimo(const BlocchiRecord* blocchi) {
 }
 }  // namespace
 
-void* NuovoRecordDi(BlocchiRecord* blocchi, std::size_t byte) {
-    if (blocchi->liberiUltimo == 0 || blocchi->byteLiberi < byte) {
-        std::int32_t record = RecordDelProssimo(blocchi);
-        // The rest of the block before, too short for this record, stays unused.
-        const std::size_t dimensione =
-            recordPerBloccoFisso > 0 ? blocchi->dimensioneMassima : blocchi->dimensione;
-        std::size_t capacita = dimensione * static_cast<std::size_t>(record);
-        if (capacita < byte) capacita = byte;
-        auto* blocco = static_cast<BloccoRecord*>(
-            AllocaDenso(1, ByteDelBlocco(blocchi, 0) + capacita));
-        if (!blocco) return nullptr;
-        blocco->precedente = blocchi->ultimo;
-        blocchi->ultimo = blocco;
-        blocchi->byteLiberi = capacita;
-        blocchi->liberiUltimo = record;
-        blocchi->recordUltimo = record;
-    }
-    // Taken from the end of the block down, the records of a block stand in
-    // memory in the order of the lists, newest first.
-    blocchi->byteLiberi -= byte;
-    --blocchi->liberiUltimo;
-    return PrimoRecord(blocchi->ultimo, blocchi->allineamento) + blocchi->byteLiberi;
+int NuovoBloccoRecord(BlocchiRecord* blocchi, std::size_t byte) {
+    std::int32_t record = RecordDelProssimo(blocchi);
+    // The rest of the block before, too short for this record, stays unused.
+    const std::size_t dimensione =
+        recordPerBloccoFisso > 0 ? blocchi->dimensioneMassima : blocchi->dimensione;
+    std::size_t capacita = dimensione * static_cast<std::size_t>(record);
+    if (capacita < byte) capacita = byte;
+    auto* blocco = static_cast<BloccoRecord*>(AllocaDenso(1, ByteDelBlocco(blocchi, 0) + capacita));
+    if (!blocco) return 0;
+    blocco->precedente = blocchi->ultimo;
+    blocchi->ultimo = blocco;
+    blocchi->inizioRecord = PrimoRecord(blocco, blocchi->allineamento);
+    blocchi->byteLiberi = capacita;
+    blocchi->liberiUltimo = record;
+    blocchi->recordUltimo = record;
+    return 1;
 }
 
 void LiberaBlocchi(BlocchiRecord* blocchi) {
@@ -71,6 +65,7 @@ void LiberaBlocchi(BlocchiRecord* blocchi) {
     blocchi->byteLiberi = 0;
     blocchi->liberiUltimo = 0;
     blocchi->recordUltimo = 0;
+    blocchi->inizioRecord = nullptr;
 }
 
 void ImpostaBlocchiGrandiSubito(BlocchiRecord* blocchi, int grandi) { blocchi->grandiSubito = grandi; }

@@ -28,6 +28,7 @@ struct BlocchiRecord {
     std::int32_t recordUltimo;      // records the newest block was made for
     // Many records are coming: the first block is already of the largest size.
     int grandiSubito;
+    char* inizioRecord;  // where the newest block's records start
 };
 
 constexpr std::int32_t RECORD_PER_BLOCCO = 256;
@@ -37,9 +38,22 @@ constexpr std::int32_t RECORD_PER_BLOCCO = 256;
 // takes no more than it uses.
 constexpr std::size_t BYTE_BLOCCO_MASSIMO = BLOCCO_GRANDE;
 
+// The newest block full or too short: a new one with room for `byte` bytes
+// at least; 0 when the heap is exhausted.
+int NuovoBloccoRecord(BlocchiRecord* blocchi, std::size_t byte);
+
 // A zero-filled record of `byte` bytes, a multiple of the alignment; null
-// when the heap is exhausted.
-void* NuovoRecordDi(BlocchiRecord* blocchi, std::size_t byte);
+// when the heap is exhausted. Taken from the end of the block down, the
+// records of a block stand in memory in the order of the lists, newest
+// first. In line, as the reader takes one for each line.
+inline void* NuovoRecordDi(BlocchiRecord* blocchi, std::size_t byte) {
+    if ((blocchi->liberiUltimo == 0 || blocchi->byteLiberi < byte) && !NuovoBloccoRecord(blocchi, byte))
+        return nullptr;
+    blocchi->byteLiberi -= byte;
+    --blocchi->liberiUltimo;
+    return blocchi->inizioRecord + blocchi->byteLiberi;
+}
+
 // Whether the blocks to come start at the largest size (a large file) or
 // small (see RECORD_PER_BLOCCO).
 void ImpostaBlocchiGrandiSubito(BlocchiRecord* blocchi, int grandi);

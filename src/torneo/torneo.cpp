@@ -22,7 +22,8 @@ BlocchiRecord blocchiSquadre{BYTE_SQUADRA_TIPICA,
                              0,
                              0,
                              0,
-                             0};
+                             0,
+                             nullptr};
 BlocchiRecord blocchiGiocatori{BYTE_GIOCATORE_TIPICO,
                                ByteDelRecord(sizeof(Giocatore), BYTE_TESTI_GIOCATORE),
                                RIGA_CACHE,
@@ -30,7 +31,8 @@ BlocchiRecord blocchiGiocatori{BYTE_GIOCATORE_TIPICO,
                                0,
                                0,
                                0,
-                               0};
+                               0,
+                               nullptr};
 
 char* Squadra::*const TESTI_SQUADRA[] = {&Squadra::nome, &Squadra::provenienza, &Squadra::master,
                                          &Squadra::aiutomaster};
