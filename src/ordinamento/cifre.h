@@ -25,11 +25,11 @@ inline bool OttoVuoti(const std::uint32_t* conteggi) {
 // byte, the bytes from `bassa` to `alta`: each goes straight to the next free
 // place there, and the entry found in that place goes on to its own, until
 // one belongs where the cycle began.
-template <typename Voce, typename Cifra>
+template <unsigned VALORI, typename Voce, typename Cifra>
 void DistribuisciPerCifra(Voce* inizio, const std::uint32_t* conteggi, unsigned bassa,
                           unsigned alta, const Cifra& cifra) {
-    Voce* prossime[256];
-    Voce* fini[256];
+    Voce* prossime[VALORI];
+    Voce* fini[VALORI];
     Voce* punto = inizio;
     for (unsigned c = bassa; c <= alta; ++c) {
         prossime[c] = punto;
@@ -48,6 +48,44 @@ void DistribuisciPerCifra(Voce* inizio, const std::uint32_t* conteggi, unsigned 
     }
 }
 
+// From this many entries on, the first digit of a sort is up to
+// BIT_CIFRA_LARGA_MSD bits wide: on a large range a byte leaves most of the
+// entries to a second level, which moves each of them again over memory the
+// cache no longer holds. Only the first level: each level keeps its counts
+// while the ranges under it are sorted, and the byte's are small.
+constexpr std::ptrdiff_t VOCI_PER_CIFRA_LARGA = 4096;
+constexpr int BIT_CIFRA_LARGA_MSD = 11;
+
+template <typename Voce, typename Parola, typename Piccole, typename Pari>
+void OrdinaPerCifre(Voce* inizio, Voce* fine, int prima, int parole, const Parola& parola,
+                    const Piccole& piccole, const Pari& pari, int primoLivello = 1);
+
+// The first level of a large range whose word `prima` differs in the bits of
+// `diverse`: the digit is the highest BIT_CIFRA_LARGA_MSD of them and those
+// below it, down to the word's last.
+template <typename Voce, typename Parola, typename Piccole, typename Pari>
+void OrdinaPerCifraLarga(Voce* inizio, Voce* fine, int prima, int parole, const Parola& parola,
+                         const Piccole& piccole, const Pari& pari, std::uint64_t diverse) {
+    constexpr unsigned VALORI = 1u << BIT_CIFRA_LARGA_MSD;
+    const int alto = 63 - __builtin_clzll(diverse);
+    const int scarto = alto >= BIT_CIFRA_LARGA_MSD - 1 ? alto - (BIT_CIFRA_LARGA_MSD - 1) : 0;
+    auto cifra = [&parola, prima, scarto](const Voce& voce) {
+        return static_cast<unsigned>((parola(voce, prima) >> scarto) & (VALORI - 1));
+    };
+    std::uint32_t conteggi[VALORI] = {};
+    for (Voce* voce = inizio; voce < fine; ++voce) ++conteggi[cifra(*voce)];
+    unsigned bassa = 0, alta = VALORI - 1;
+    while (!conteggi[bassa]) ++bassa;
+    while (alta >= 7 && OttoVuoti(conteggi + alta - 7)) alta -= 8;
+    while (!conteggi[alta]) --alta;
+    DistribuisciPerCifra<VALORI>(inizio, conteggi, bassa, alta, cifra);
+    for (unsigned c = bassa; c <= alta; ++c) {
+        if (conteggi[c] > 1)
+            OrdinaPerCifre(inizio, inizio + conteggi[c], prima, parole, parola, piccole, pari, 0);
+        inizio += conteggi[c];
+    }
+}
+
 // Sorts [inizio, fine) by the words parola(voce, p) for p from `prima` to
 // `parole` - 1, more significant first. A range of fewer than
 // VOCI_PER_CONFRONTI entries goes whole to piccole(inizio, fine), which must
@@ -56,7 +94,7 @@ void DistribuisciPerCifra(Voce* inizio, const std::uint32_t* conteggi, unsigned 
 // kept: whatever decides them must be in those two.
 template <typename Voce, typename Parola, typename Piccole, typename Pari>
 void OrdinaPerCifre(Voce* inizio, Voce* fine, int prima, int parole, const Parola& parola,
-                    const Piccole& piccole, const Pari& pari) {
+                    const Piccole& piccole, const Pari& pari, int primoLivello) {
     if (fine - inizio < 2) return;
     if (fine - inizio < VOCI_PER_CONFRONTI) {
         piccole(inizio, fine);
@@ -74,6 +112,10 @@ void OrdinaPerCifre(Voce* inizio, Voce* fine, int prima, int parole, const Parol
         pari(inizio, fine);
         return;
     }
+    if (primoLivello && fine - inizio >= VOCI_PER_CIFRA_LARGA) {
+        OrdinaPerCifraLarga(inizio, fine, prima, parole, parola, piccole, pari, diverse);
+        return;
+    }
     int scarto = 56;
     while (!((diverse >> scarto) & 0xFF)) scarto -= 8;
     auto cifra = [&parola, prima, scarto](const Voce& voce) {
@@ -87,11 +129,11 @@ void OrdinaPerCifre(Voce* inizio, Voce* fine, int prima, int parole, const Parol
     while (!conteggi[bassa]) ++bassa;
     while (alta >= 7 && OttoVuoti(conteggi + alta - 7)) alta -= 8;
     while (!conteggi[alta]) --alta;
-    DistribuisciPerCifra(inizio, conteggi, bassa, alta, cifra);
+    DistribuisciPerCifra<256>(inizio, conteggi, bassa, alta, cifra);
     // Within each byte's range the same word may still differ lower down.
     for (unsigned c = bassa; c <= alta; ++c) {
         if (conteggi[c] > 1)
-            OrdinaPerCifre(inizio, inizio + conteggi[c], prima, parole, parola, piccole, pari);
+            OrdinaPerCifre(inizio, inizio + conteggi[c], prima, parole, parola, piccole, pari, 0);
         inizio += conteggi[c];
     }
 }
