@@ -57,19 +57,32 @@ std::string TestoSpareggio(const Stagione& s, const RigaCircuito& r) {
 // The texts a row's cells point at, kept until the row is written.
 struct TestiRiga {
     std::string nome, variazione, spareggio;
+    std::vector<Cella> celle;  // kept from row to row, so that its room is taken once
 };
 
-// The name a row shows: a team's, or a player's first name and surname.
+// The name a row shows: a team's, or a player's first name and surname;
+// written over `nome`, whose room a table's rows share.
+void ScriviNomeMostrato(const Registro& registro, const Concorrente& c, int squadre, std::string* nome) {
+    nome->clear();
+    if (!squadre) {
+        nome->append(Testo(registro, c.nome));
+        nome->push_back(' ');
+    }
+    nome->append(Testo(registro, c.cognome));
+}
+
 std::string NomeMostrato(const Registro& registro, const Concorrente& c, int squadre) {
-    if (squadre) return Testo(registro, c.cognome);
-    return std::string(Testo(registro, c.nome)) + " " + Testo(registro, c.cognome);
+    std::string nome;
+    ScriviNomeMostrato(registro, c, squadre, &nome);
+    return nome;
 }
 
 void Riga(const Stagione& s, const Registro& registro, const Concorrente& c, const RigaCircuito& r, int prima, int squadre,
           int spareggi, TestiRiga* testi) {
-    std::vector<Cella> celle;
+    std::vector<Cella>& celle = testi->celle;
+    celle.clear();
     celle.push_back(r.posizione ? CellaIntero(r.posizione) : CellaTesto(""));
-    testi->nome = NomeMostrato(registro, c, squadre);
+    ScriviNomeMostrato(registro, c, squadre, &testi->nome);
     celle.push_back(CellaTesto(testi->nome.c_str()));
     celle.push_back(CellaTesto(Testo(registro, c.squadra)));
     for (std::size_t t = 0; t < s.tappe.size(); ++t) {
