@@ -244,29 +244,28 @@ std::string_view Chiave(const Circuito& c, std::size_t j) {
     return std::string_view(c.testoChiavi.data() + c.inizioChiavi[j], c.inizioChiavi[j + 1] - c.inizioChiavi[j]);
 }
 
-template <typename Record, typename ChiaveDi>
-void TrovaNomi(Circuito* c, const Registro& r, const Linee<Record>& linee, ChiaveDi chiaveDi, NomiTappa* nt) {
+// A name spelt as the guessed record last had it is that record's: it
+// folds to that record's key. Only the others are folded, and only theirs
+// are kept (an empty key for the rest).
+template <typename Record, typename ChiaveDi, typename StessaGrafia>
+void TrovaNomi(Circuito* c, const Registro& r, const Linee<Record>& linee, ChiaveDi chiaveDi,
+               StessaGrafia stessaGrafia, NomiTappa* nt) {
     const std::size_t n = linee.size();
-    nt->impronte.resize(n);
+    nt->impronte.assign(n, 0);
     nt->posti.resize(n);
     c->testoChiavi.clear();
     c->inizioChiavi.assign(1, 0);
     std::string chiave;
+    std::uint32_t vicino = 0;
     for (std::size_t j = 0; j < n; ++j) {
-        chiaveDi(linee[j].first, &chiave);
-        c->testoChiavi += chiave;
+        std::uint32_t posto = vicino;
+        if (vicino >= r.elenco.size() || !stessaGrafia(r.elenco[vicino], linee[j].first)) {
+            chiaveDi(linee[j].first, &chiave);
+            c->testoChiavi += chiave;
+            nt->impronte[j] = ImprontaChiave(chiave);
+            posto = PostoDellaChiave(r, chiave, nt->impronte[j], vicino);
+        }
         c->inizioChiavi.push_back(static_cast<std::uint32_t>(c->testoChiavi.size()));
-        nt->impronte[j] = ImprontaChiave(chiave);
-    }
-    // The index is far from everything else: when the guesses miss, each
-    // name's place in it is asked for some names ahead.
-    constexpr std::size_t AVANTI = 16;
-    std::uint32_t vicino = VUOTO;
-    int manca = 1;
-    for (std::size_t j = 0; j < n; ++j) {
-        if (manca && j + AVANTI < n) AnticipaPosto(r, nt->impronte[j + AVANTI]);
-        const std::uint32_t posto = PostoDellaChiave(r, Chiave(*c, j), nt->impronte[j], vicino);
-        manca = posto == VUOTO || posto != vicino;
         nt->posti[j] = posto;
         nt->nuovi += posto == VUOTO;
         vicino = posto == VUOTO ? VUOTO : posto + 1;
@@ -300,13 +299,13 @@ int NomiRipetuti(const Circuito& c, const Registro& r, const NomiTappa& nt) {
 // the other. 0, having changed nothing, when that cannot be: a record the
 // lines missed, or two competitors of one name, whose fault is told as the
 // ranking's order meets it.
-template <typename Record, typename PariMerito, typename ChiaveDi, typename SegnaDi>
+template <typename Record, typename PariMerito, typename ChiaveDi, typename StessaGrafia, typename SegnaDi>
 int InLettura(Circuito* c, Registro* r, int t, const Linee<Record>& linee, Record** rif, std::int32_t n,
-              PariMerito pariMerito, ChiaveDi chiaveDi, SegnaDi segna) {
+              PariMerito pariMerito, ChiaveDi chiaveDi, StessaGrafia stessaGrafia, SegnaDi segna) {
     if (!LineeComplete(linee, rif, n)) return 0;
     const std::vector<std::int32_t> ultimi = UltimiInLettura(linee, n, pariMerito);
     NomiTappa nt;
-    TrovaNomi(c, *r, linee, chiaveDi, &nt);
+    TrovaNomi(c, *r, linee, chiaveDi, stessaGrafia, &nt);
     if (NomiRipetuti(*c, *r, nt)) return 0;
     PrevediConcorrenti(r, r->elenco.size() + nt.nuovi);
     if (r->tappe == 0) r->tappe = c->stagione.tappe.size();
@@ -333,7 +332,11 @@ int RegistraGiocatori(Circuito* c, int t, const SensoreTappa& s, Giocatore** rif
     auto segna = [&](Concorrente* chi, const Giocatore* g, std::int32_t ultimo, long long linea) {
         Segna(r, &ts, chi, c->stagione, t, g, ultimo, linea);
     };
-    if (InLettura(c, r, t, s.lineeGiocatori, rifG, n, PosizionePariMeritoGiocatore, chiaveDi, segna)) return 1;
+    auto stessaGrafia = [r](const Concorrente& k, const Giocatore* g) {
+        return std::strcmp(Testo(*r, k.cognome), g->cognome) == 0 && std::strcmp(Testo(*r, k.nome), g->nome) == 0;
+    };
+    if (InLettura(c, r, t, s.lineeGiocatori, rifG, n, PosizionePariMeritoGiocatore, chiaveDi, stessaGrafia, segna))
+        return 1;
     std::vector<std::int32_t> ultimi;
     Blocchi(rifG, n, PosizionePariMeritoGiocatore, &ultimi);
     return GiocatoriInClassifica(c, t, rifG, ultimi, LineePerPosizione(s.lineeGiocatori, n));
@@ -348,7 +351,9 @@ int RegistraSquadre(Circuito* c, int t, const SensoreTappa& s, Squadra** rifS) {
     auto segna = [&](Concorrente* chi, const Squadra* q, std::int32_t ultimo, long long linea) {
         SegnaSquadra(r, chi, c->stagione, t, q, ultimo, linea);
     };
-    if (InLettura(c, r, t, s.lineeSquadre, rifS, n, PosizionePariMeritoSquadra, chiaveDi, segna)) return 1;
+    auto stessaGrafia = [r](const Concorrente& k, const Squadra* q) { return std::strcmp(Testo(*r, k.cognome), q->nome) == 0; };
+    if (InLettura(c, r, t, s.lineeSquadre, rifS, n, PosizionePariMeritoSquadra, chiaveDi, stessaGrafia, segna))
+        return 1;
     std::vector<std::int32_t> ultimi;
     Blocchi(rifS, n, PosizionePariMeritoSquadra, &ultimi);
     return SquadreInClassifica(c, t, rifS, ultimi, LineePerPosizione(s.lineeSquadre, n));
