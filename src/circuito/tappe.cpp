@@ -167,7 +167,7 @@ int GiocatoriInClassifica(Circuito* c, int t, Giocatore** rifG, const std::vecto
     return 1;
 }
 
-// The same for a team.
+// An event's points and spelling into its team's season record.
 void SegnaSquadra(Registro* r, Concorrente* chi, const Stagione& st, int t, const Squadra* q, std::int32_t ultimo,
                   long long linea) {
     const Tappa& tappa = st.tappe[static_cast<std::size_t>(t)];
