@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "circuito/piega.h"
+#include "foglio/risultati.h"
 #include "ordinamento/ordina.h"
 #include "ordinamento/spareggi.h"
 #include "piattaforma/anticipa.h"
@@ -60,6 +61,9 @@ void Esamina(Diagnostica* d, const LineaLetta& linea) {
     if (linea.tipo == LINEA_GIOCATORE && linea.giocatore) s->lineeGiocatori.emplace_back(linea.giocatore, linea.numero);
     if (linea.tipo == LINEA_SQUADRA && linea.squadra) s->lineeSquadre.emplace_back(linea.squadra, linea.numero);
 }
+
+// The same for a workbook's records, a record's line being its row.
+void EsaminaRiga(void* contesto, const LineaLetta& riga) { Esamina(static_cast<Diagnostica*>(contesto), riga); }
 
 // The line of every record by its standard position, once the event is
 // ranked: positions run from 1 to the count, one a record.
@@ -400,8 +404,16 @@ int Leggi(Circuito* c, int t, int silenzioso) {
         return 0;
     }
     SensoreTappa s{{Ricevi, Esamina, 0}, &tappa, silenzioso, 0, 0, {}, {}};
-    int letto = LeggiDatiCon(&file, &s.base);
-    ChiudiFileTesto(&file);
+    int letto;
+    // A workbook is told by its first bytes, as for a single event.
+    if (ECartellaDiLavoro(file.blocco, file.riempiti)) {
+        ChiudiFileTesto(&file);
+        ConteggiCartella conteggi;
+        letto = LeggiCartellaRisultati(tappa.percorso.c_str(), &s.base, &conteggi, EsaminaRiga, &s.base);
+    } else {
+        letto = LeggiDatiCon(&file, &s.base);
+        ChiudiFileTesto(&file);
+    }
     c->avvisiTappe += s.avvisi;
     if (letto) letto = Classifica(c, t, s);
     LiberaDati();
