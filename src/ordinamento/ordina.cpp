@@ -118,7 +118,12 @@ std::int32_t Squadra::*PostoNoto(Squadra**, ConfrontoSquadre confronto) {
 }
 
 // Each record to the place its field gives. Returns 0, changing nothing, when
-// there is no room, or when the places are not those of this array.
+// there is no room, or when the places are not those of this array. The
+// places are only written, never read, while the records are scattered: on
+// a large tournament each is a place far from the last, and a read would wait
+// for its memory where a write goes on. As many records as places, each in
+// range, fill every place just when no two share one, which an empty place
+// left over shows afterwards.
 template <typename Record>
 int RiportaAlPosto(Record** riferimenti, std::int32_t quanti, std::int32_t Record::*posto) {
     auto** posti = static_cast<Record**>(SpazioOrdinamento(static_cast<std::size_t>(quanti),
@@ -129,9 +134,10 @@ int RiportaAlPosto(Record** riferimenti, std::int32_t quanti, std::int32_t Recor
         if (i + ANTICIPO < quanti) AnticipaInizio(riferimenti[i + ANTICIPO]);
         Record* record = riferimenti[i];
         std::int32_t dove = record->*posto - 1;
-        if (dove < 0 || dove >= quanti || posti[dove]) return 0;
+        if (dove < 0 || dove >= quanti) return 0;
         posti[dove] = record;
     }
+    if (std::find(posti, posti + quanti, nullptr) != posti + quanti) return 0;
     std::copy(posti, posti + quanti, riferimenti);
     return 1;
 }

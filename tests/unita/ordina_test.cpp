@@ -159,6 +159,46 @@ TEST_F(Passi, TextsBeyondTheSummaryGoToTheRecords) {
     ConfrontaPassiConUnOrdinamentoStabile(giocatori, squadre);
 }
 
+// A pass by the total takes the standard places from the records once the
+// standard ranking found no two players tying; places that are not those of
+// the array (two players sharing one, one out of range) must leave the pass
+// to the comparison, every player still in the array once.
+TEST_F(Passi, PlacesThatAreNotThoseOfTheArrayLeaveTheTotalPassToTheComparison) {
+    for (std::size_t i = 0; i < giocatori.size(); ++i)
+        std::snprintf(giocatori[i].nome, LUNG_TESTO + 1, "n%zu", i);
+    struct Guasto {
+        const char* caso;
+        std::size_t giocatore;   // in the order of the pass before
+        std::int32_t posizione;  // -1: the place of the player before it
+        bool guasta;
+    };
+    const std::int32_t quanti = static_cast<std::int32_t>(giocatori.size());
+    const Guasto guasti[] = {
+        {"two players share a place", 17, -1, true},
+        {"the first and the last share one", giocatori.size() - 1, 1, true},
+        {"a place of 0", 40, 0, true},
+        {"a place beyond the last", 3, quanti + 1, true},
+        {"every place right", 0, 0, false},
+    };
+    for (const Guasto& guasto : guasti) {
+        std::vector<Giocatore*> riferimenti;
+        for (Giocatore& g : giocatori) riferimenti.push_back(&g);
+        std::vector<Squadra*> rifSquadre;
+        for (Squadra& s : squadre) rifSquadre.push_back(&s);
+        ClassificaStandard(riferimenti.data(), rifSquadre.data());
+        std::vector<Giocatore*> attesi = riferimenti;
+        Ordina(TIPO_GIOCATORI, riferimenti.data(), CAMPO_INTERPRETAZIONE, 1, 1);
+        Giocatore* guastato = riferimenti[guasto.giocatore];
+        if (guasto.guasta)
+            guastato->posizione = guasto.posizione < 0 ? riferimenti[guasto.giocatore - 1]->posizione
+                                                       : guasto.posizione;
+        Ordina(TIPO_GIOCATORI, riferimenti.data(), CAMPO_TOTALE, 1, 1);
+        OrdinaComeDeveEssere(attesi, ConfrontoPerGiocatori(CAMPO_TOTALE));
+        ASSERT_EQ(riferimenti, attesi) << guasto.caso;
+        LiberaSpazioOrdinamento();
+    }
+}
+
 // Two arrays of the same players: a pass over one takes as the previous
 // order the places that the last pass over the other gave.
 TEST_F(Passi, AnotherArrayTakesThePlacesOfTheLastPass) {
