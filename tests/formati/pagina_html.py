@@ -89,18 +89,23 @@ def titoli(argomenti):
             and not r.startswith("Queste classifiche")]
 
 
-def misura_schermo(lavoro, nome, pagina):
-    sonda = os.path.join(lavoro, nome + "-sonda.html")
+def misura_con_sonda(lavoro, pagina, copia, sonda, attributo, finestra):
+    """What a probe script added to a copy of the page leaves in its attribute, or None."""
+    percorso = os.path.join(lavoro, copia)
     with open(pagina, encoding="utf-8") as f:
         testo = f.read()
-    with open(sonda, "w", encoding="utf-8") as f:
-        f.write(testo.replace("</body>", SONDA + "</body>"))
+    with open(percorso, "w", encoding="utf-8") as f:
+        f.write(testo.replace("</body>", sonda + "</body>"))
+    dom = chromium(lavoro, "--window-size=" + finestra, "--dump-dom", "file://" + percorso)
+    m = re.search(attributo + r'="([^"]*)"', dom)
+    return json.loads(html.unescape(m[1])) if m else None
+
+
+def misura_schermo(lavoro, nome, pagina):
     for finestra in ("1024,768", "1920,1080"):
-        dom = chromium(lavoro, "--window-size=" + finestra, "--dump-dom", "file://" + sonda)
-        m = re.search(r'data-misura="([^"]*)"', dom)
-        verifica(m is not None, f"{nome} {finestra}: la sonda non ha misurato")
-        if m:
-            misura = json.loads(html.unescape(m[1]))
+        misura = misura_con_sonda(lavoro, pagina, nome + "-sonda.html", SONDA, "data-misura", finestra)
+        verifica(misura is not None, f"{nome} {finestra}: la sonda non ha misurato")
+        if misura is not None:
             verifica(not misura["fuori"], f"{nome} {finestra}: celle oltre il bordo: {misura}")
 
 
@@ -111,15 +116,9 @@ def si_toccano(a, b):
 
 def misura_note(lavoro, nome, pagina):
     """The "altre" note of every chart against its title and legend."""
-    sonda = os.path.join(lavoro, nome + "-note.html")
-    with open(pagina, encoding="utf-8") as f:
-        testo = f.read()
-    with open(sonda, "w", encoding="utf-8") as f:
-        f.write(testo.replace("</body>", SONDA_GRAFICI + "</body>"))
-    dom = chromium(lavoro, "--window-size=1280,900", "--dump-dom", "file://" + sonda)
-    m = re.search(r'data-grafici="([^"]*)"', dom)
-    verifica(m is not None, f"{nome}: la sonda dei grafici non ha misurato")
-    grafici = json.loads(html.unescape(m[1])) if m else []
+    grafici = misura_con_sonda(lavoro, pagina, nome + "-note.html", SONDA_GRAFICI, "data-grafici", "1280,900")
+    verifica(grafici is not None, f"{nome}: la sonda dei grafici non ha misurato")
+    grafici = grafici or []
     note = [g for g in grafici if g["nota"]]
     verifica(len(note) == 3, f"{nome}: {len(note)} grafici con la nota di 'altre', attesi 3")
     for g in note:
