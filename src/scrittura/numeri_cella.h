@@ -26,16 +26,18 @@ inline char* ScriviRealeInRiga(char* destinazione, double valore, int cifre) {
     char* fine = ScriviOttaviDellaTabella(destinazione, valore, cifre);
     return fine ? fine : ScriviRealeFuoriTabella(destinazione, valore, cifre);
 }
-// An integer's digits as the lines have them ("%lld"); below 100,000 (places
-// and counts, the marks' advancements) inline, two at a time.
+// An integer's digits as the lines have them ("%lld"); below 10,000,000
+// (places and counts, the marks' advancements, even of the largest
+// tournaments, whose places beyond 100,000 are most of their rows) inline,
+// two at a time.
 inline char* ScriviInteroInRiga(char* destinazione, long long valore) {
-    if (valore < 0 || valore >= 100000) return destinazione + FormattaIntero(destinazione, valore);
+    if (valore < 0 || valore >= 10000000) return destinazione + FormattaIntero(destinazione, valore);
     auto u = static_cast<unsigned>(valore);
     if (u < 10) {
         *destinazione = static_cast<char>('0' + u);
         return destinazione + 1;
     }
-    const int cifre = u < 100 ? 2 : u < 1000 ? 3 : u < 10000 ? 4 : 5;
+    const int cifre = u < 100 ? 2 : u < 1000 ? 3 : u < 10000 ? 4 : u < 100000 ? 5 : u < 1000000 ? 6 : 7;
     char* fine = destinazione + cifre;
     for (char* p = fine; u >= 10; u /= 100) {
         p -= 2;

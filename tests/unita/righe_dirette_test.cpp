@@ -197,12 +197,15 @@ TEST(RigheDirette, ATextsCopyNeverReadsIntoTheNextPage) {
     munmap(spazio, 2 * pagina);
 }
 
-// The lines' integers below 100,000 are written inline: every one, and the
-// others around them, as FormattaIntero writes it.
+// The lines' integers below 10,000,000 are written inline: every one up to
+// 1,100,000, a seventh of those above, and the others around them, as
+// FormattaIntero writes it.
 TEST(RigheDirette, TheLinesIntegersAsFormattaInteroWritesThem) {
     std::vector<long long> valori = {-1, -99999, 100000, 100001, 999999, 1000000, -1000000,
+                                     9999999, 10000000, 10000001, 99999999,
                                      9223372036854775807LL, -9223372036854775807LL - 1};
-    for (long long v = 0; v <= 100000; ++v) valori.push_back(v);
+    for (long long v = 0; v <= 1100000; ++v) valori.push_back(v);
+    for (long long v = 1100000; v <= 10000100; v += 7) valori.push_back(v);
     for (long long v : valori) {
         char atteso[NUMERI_BUFFER];
         char scritto[NUMERI_BUFFER_IN_RIGA];
