@@ -37,6 +37,19 @@ void DistribuisciPerCifra(Voce* inizio, const std::uint32_t* conteggi, unsigned 
         fini[c] = punto;
     }
     for (unsigned c = bassa; c <= alta; ++c) {
+        // Four entries at a time, each to its own range: the places they go
+        // to are far apart on a large range, and four can be waited for at
+        // once where a cycle waits for each in turn. Each swap puts one
+        // entry where it belongs; what comes back stays in this range.
+        while (fini[c] - prossime[c] >= 4) {
+            Voce* voci = prossime[c];
+            const unsigned d0 = cifra(voci[0]), d1 = cifra(voci[1]);
+            const unsigned d2 = cifra(voci[2]), d3 = cifra(voci[3]);
+            std::swap(voci[0], *prossime[d0]++);
+            std::swap(voci[1], *prossime[d1]++);
+            std::swap(voci[2], *prossime[d2]++);
+            std::swap(voci[3], *prossime[d3]++);
+        }
         while (prossime[c] < fini[c]) {
             unsigned d = cifra(*prossime[c]);
             while (d != c) {
@@ -60,11 +73,19 @@ template <typename Voce, typename Parola, typename Piccole, typename Pari>
 void OrdinaPerCifre(Voce* inizio, Voce* fine, int prima, int parole, const Parola& parola,
                     const Piccole& piccole, const Pari& pari, int primoLivello = 1);
 
+// Kept out of line: its counts and places, some 40 KB, would otherwise stand
+// in the frame of every level of OrdinaPerCifre's recursion below it.
+#if defined(__GNUC__) || defined(__clang__)
+#define TABULON_FUORI_LINEA __attribute__((noinline))
+#else
+#define TABULON_FUORI_LINEA
+#endif
+
 // The first level of a large range whose word `prima` differs in the bits of
 // `diverse`: the digit is the highest BIT_CIFRA_LARGA_MSD of them and those
 // below it, down to the word's last.
 template <typename Voce, typename Parola, typename Piccole, typename Pari>
-void OrdinaPerCifraLarga(Voce* inizio, Voce* fine, int prima, int parole, const Parola& parola,
+TABULON_FUORI_LINEA void OrdinaPerCifraLarga(Voce* inizio, Voce* fine, int prima, int parole, const Parola& parola,
                          const Piccole& piccole, const Pari& pari, std::uint64_t diverse) {
     constexpr unsigned VALORI = 1u << BIT_CIFRA_LARGA_MSD;
     const int alto = 63 - __builtin_clzll(diverse);
