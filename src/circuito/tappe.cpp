@@ -137,10 +137,10 @@ void AggiornaSquadra(Registro* r, TestiSquadre* ts, std::uint32_t* dove, const S
 
 // An event's points and spelling into its player's season record.
 void Segna(Registro* r, TestiSquadre* ts, Concorrente* chi, const Stagione& st, int t, const Giocatore* g,
-           std::int32_t ultimo, long long linea) {
+           std::int32_t primo, std::int32_t ultimo, long long linea) {
     const Tappa& tappa = st.tappe[static_cast<std::size_t>(t)];
     PuntiDi(r, static_cast<std::size_t>(chi - r->elenco.data()))[t] =
-        Punti(st, tappa, datiTorneo.contaGiocatori, PosizionePariMeritoGiocatore(g), ultimo);
+        Punti(st, tappa, datiTorneo.contaGiocatori, primo, ultimo);
     AggiornaTesto(r, &chi->cognome, g->cognome);
     AggiornaTesto(r, &chi->nome, g->nome);
     AggiornaSquadra(r, ts, &chi->squadra, g->squadra);
@@ -166,7 +166,8 @@ int GiocatoriInClassifica(Circuito* c, int t, Giocatore** rifG, const std::vecto
             ErroreDoppio(tappa, *chi, linea, "i giocatori");
             return 0;
         }
-        Segna(&c->giocatori, &ts, chi, c->stagione, t, g, ultimi[static_cast<std::size_t>(i)], linea);
+        Segna(&c->giocatori, &ts, chi, c->stagione, t, g, PosizionePariMeritoGiocatore(g),
+              ultimi[static_cast<std::size_t>(i)], linea);
     }
     return 1;
 }
@@ -328,17 +329,24 @@ int InLettura(Circuito* c, Registro* r, int t, const Linee<Record>& linee, Recor
     return 1;
 }
 
+void ChiaveGiocatore(const Registro& r, const Giocatore* g, std::string* chiave) {
+    ChiaveDelNome(r, g->cognome, g->nome, chiave);
+}
+
+// A player spelt as the record last had him.
+bool StessaGrafiaGiocatore(const Registro& r, const Concorrente& k, const Giocatore* g) {
+    return std::strcmp(Testo(r, k.cognome), g->cognome) == 0 && std::strcmp(Testo(r, k.nome), g->nome) == 0;
+}
+
 int RegistraGiocatori(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG) {
     const std::int32_t n = datiTorneo.contaGiocatori;
     Registro* r = &c->giocatori;
     TestiSquadre ts;
-    auto chiaveDi = [r](const Giocatore* g, std::string* chiave) { ChiaveDelNome(*r, g->cognome, g->nome, chiave); };
+    auto chiaveDi = [r](const Giocatore* g, std::string* chiave) { ChiaveGiocatore(*r, g, chiave); };
     auto segna = [&](Concorrente* chi, const Giocatore* g, std::int32_t ultimo, long long linea) {
-        Segna(r, &ts, chi, c->stagione, t, g, ultimo, linea);
+        Segna(r, &ts, chi, c->stagione, t, g, PosizionePariMeritoGiocatore(g), ultimo, linea);
     };
-    auto stessaGrafia = [r](const Concorrente& k, const Giocatore* g) {
-        return std::strcmp(Testo(*r, k.cognome), g->cognome) == 0 && std::strcmp(Testo(*r, k.nome), g->nome) == 0;
-    };
+    auto stessaGrafia = [r](const Concorrente& k, const Giocatore* g) { return StessaGrafiaGiocatore(*r, k, g); };
     if (InLettura(c, r, t, s.lineeGiocatori, rifG, n, PosizionePariMeritoGiocatore, chiaveDi, stessaGrafia, segna))
         return 1;
     std::vector<std::int32_t> ultimi;
@@ -367,8 +375,66 @@ int Registra(Circuito* c, int t, const SensoreTappa& s, Giocatore** rifG, Squadr
     return RegistraGiocatori(c, t, s, rifG) && RegistraSquadre(c, t, s, rifS);
 }
 
+// 1 when the accepted lines name every player of the event once: each
+// record's `posizione` then holds its line's index plus one, until the
+// event is ranked.
+int LineeDiTutti(const Linee<Giocatore>& linee) {
+    if (linee.size() != static_cast<std::size_t>(datiTorneo.contaGiocatori)) return 0;
+    for (Giocatore* g = datiTorneo.giocatori; g; g = g->successivo) g->posizione = -1;
+    for (std::size_t j = 0; j < linee.size(); ++j) {
+        Giocatore* g = const_cast<Giocatore*>(linee[j].first);
+        if (g->posizione != -1) return 0;
+        g->posizione = static_cast<std::int32_t>(j + 1);
+    }
+    return 1;
+}
+
+// An event whose players the season knows each by one record needs no
+// standard ranking of its players: their points come from the places on
+// merit, which the four marks alone decide. 1 when so registered, 0 on an
+// exhausted heap, -1, having registered nothing, for the ranking's way: a new
+// player, whose place in the season's list is his standard position, or a
+// fault, which that way tells.
+int GiocatoriNoti(Circuito* c, int t, const SensoreTappa& s) {
+    const Linee<Giocatore>& linee = s.lineeGiocatori;
+    Registro* r = &c->giocatori;
+    if (linee.empty() || r->elenco.size() < linee.size() || !LineeDiTutti(linee)) return -1;
+    NomiTappa nt;
+    TrovaNomi(
+        c, *r, linee, [r](const Giocatore* g, std::string* chiave) { ChiaveGiocatore(*r, g, chiave); },
+        [r](const Concorrente& k, const Giocatore* g) { return StessaGrafiaGiocatore(*r, k, g); }, &nt);
+    if (nt.nuovi != 0 || NomiRipetuti(*c, *r, nt)) return -1;
+    std::vector<const Giocatore*> giocatori(linee.size());
+    for (std::size_t j = 0; j < linee.size(); ++j) giocatori[j] = linee[j].first;
+    std::vector<std::int32_t> primo(linee.size()), ultimo(linee.size());
+    if (!PostiPerMeritoGiocatori(giocatori.data(), static_cast<std::int32_t>(linee.size()), primo.data(),
+                                 ultimo.data()))
+        return 0;
+    TestiSquadre ts;
+    for (std::size_t j = 0; j < linee.size(); ++j)
+        Segna(r, &ts, &r->elenco[nt.posti[j]], c->stagione, t, linee[j].first, primo[j], ultimo[j], linee[j].second);
+    return 1;
+}
+
+// The teams' standard ranking, their places on merit and their points, once
+// the players are registered.
+int SoloSquadre(Circuito* c, int t, const SensoreTappa& s) {
+    std::vector<Squadra*> rifS;
+    for (Squadra* q = datiTorneo.squadre; q; q = q->successivo) rifS.push_back(q);
+    ClassificaStandardSquadre(rifS.data());
+    int fatto = CalcolaSpareggiSquadre(rifS.data());
+    if (!fatto) SegnalaMancanzaMemoria();
+    LiberaSpazioOrdinamento();
+    if (fatto) fatto = RegistraSquadre(c, t, s, rifS.data());
+    LiberaSpareggi();
+    return fatto;
+}
+
 // The event's standard ranking, its places on merit, and its points.
 int Classifica(Circuito* c, int t, const SensoreTappa& s) {
+    const int noti = GiocatoriNoti(c, t, s);
+    if (noti == 0) SegnalaMancanzaMemoria();
+    if (noti >= 0) return noti && SoloSquadre(c, t, s);
     std::vector<Giocatore*> rifG;
     std::vector<Squadra*> rifS;
     for (Giocatore* g = datiTorneo.giocatori; g; g = g->successivo) rifG.push_back(g);

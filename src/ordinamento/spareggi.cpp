@@ -1,10 +1,14 @@
 #include "ordinamento/spareggi.h"
 
-#include "ordinamento/campi.h"
+#include <algorithm>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "ordinamento/campi.h"
 #include "ordinamento/chiavi.h"
+#include "ordinamento/cifre.h"
+#include "ordinamento/riassunti.h"
 #include "piattaforma/numeri.h"
 #include "piattaforma/memoria.h"
 
@@ -119,6 +123,11 @@ int CalcolaSpareggi(Giocatore* const* rifGiocatori, Squadra* const* rifSquadre) 
     return 0;
 }
 
+int CalcolaSpareggiSquadre(Squadra* const* rifSquadre) {
+    LiberaSpareggi();
+    return Calcola(&spareggiSquadre, rifSquadre, datiTorneo.contaSquadre);
+}
+
 void LiberaSpareggi() {
     Svuota(&spareggiGiocatori);
     Svuota(&spareggiSquadre);
@@ -138,4 +147,52 @@ std::int32_t PosizionePariMeritoGiocatore(const Giocatore* giocatore) {
 
 std::int32_t PosizionePariMeritoSquadra(const Squadra* squadra) {
     return PariMerito(spareggiSquadre, squadra->posizione);
+}
+
+namespace {
+// A player's merit as words that sort greater first: total,
+// interpretation, quality, advancement; and its index.
+struct Merito {
+    std::uint64_t parole[4];
+    std::int32_t indice;
+};
+
+bool PrimaPerMerito(const Merito& a, const Merito& b) {
+    return std::lexicographical_compare(a.parole, a.parole + 4, b.parole, b.parole + 4);
+}
+
+bool StessoMerito(const Merito& a, const Merito& b) { return std::equal(a.parole, a.parole + 4, b.parole); }
+
+std::uint64_t ParolaInteroMaggiorePrima(std::int32_t valore) {
+    return ~(static_cast<std::uint64_t>(static_cast<std::uint32_t>(valore) ^ 0x80000000u));
+}
+}  // namespace
+
+// By the four marks as words, with the radix sort of the passes: players of
+// equal words may come in any order, their places are the same.
+int PostiPerMeritoGiocatori(const Giocatore* const* giocatori, std::int32_t quanti, std::int32_t* primo,
+                            std::int32_t* ultimo) try {
+    const std::size_t n = static_cast<std::size_t>(quanti);
+    std::vector<Merito> meriti(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Giocatore* g = giocatori[i];
+        meriti[i] = Merito{{ParolaMaggiorePrima(g->totale), ParolaMaggiorePrima(g->interpretazione),
+                            ParolaMaggiorePrima(g->qualita), ParolaInteroMaggiorePrima(g->avanzamento)},
+                           static_cast<std::int32_t>(i)};
+    }
+    OrdinaPerCifre(
+        meriti.data(), meriti.data() + n, 0, 4, [](const Merito& m, int p) { return m.parole[p]; },
+        [](Merito* da, Merito* a) { std::sort(da, a, PrimaPerMerito); }, [](Merito*, Merito*) {});
+    for (std::size_t inizio = 0; inizio < n;) {
+        std::size_t fine = inizio + 1;
+        while (fine < n && StessoMerito(meriti[inizio], meriti[fine])) ++fine;
+        for (std::size_t i = inizio; i < fine; ++i) {
+            primo[meriti[i].indice] = static_cast<std::int32_t>(inizio + 1);
+            ultimo[meriti[i].indice] = static_cast<std::int32_t>(fine);
+        }
+        inizio = fine;
+    }
+    return 1;
+} catch (const std::bad_alloc&) {
+    return 0;
 }

@@ -13,6 +13,8 @@
 // 1 when done; 0, keeping nothing, when the heap is exhausted. The arrays
 // hold every player and every team in standard order.
 int CalcolaSpareggi(Giocatore* const* rifGiocatori, Squadra* const* rifSquadre);
+// The teams' alone, when the players need no standard ranking.
+int CalcolaSpareggiSquadre(Squadra* const* rifSquadre);
 void LiberaSpareggi();
 
 // The step of the total chain that put a record below the record one
@@ -29,3 +31,11 @@ const char* SpareggioSquadra(const Squadra* squadra);
 // The standard position when nothing was worked out.
 std::int32_t PosizionePariMeritoGiocatore(const Giocatore* giocatore);
 std::int32_t PosizionePariMeritoSquadra(const Squadra* squadra);
+
+// The places on merit of `quanti` players taken in any order, without the
+// standard ranking: players equal in total, interpretation, quality and
+// personal advancement share the places primo..ultimo of their block, as the
+// standard ranking and PosizionePariMeritoGiocatore would place them. primo
+// and ultimo are indexed as `giocatori`. 0 when the heap is exhausted.
+int PostiPerMeritoGiocatori(const Giocatore* const* giocatori, std::int32_t quanti, std::int32_t* primo,
+                            std::int32_t* ultimo);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -178,6 +179,36 @@ TEST(Spareggi, WithoutMemoryNothingIsKeptAndThePlacesAreTheStandardOnes) {
             EXPECT_EQ(Risposte(torneo.rifGiocatori[i]),
                       std::make_pair(std::string(), static_cast<std::int32_t>(i + 1)));
         EXPECT_EQ(Risposte(torneo.rifSquadre[0]), std::make_pair(std::string(), std::int32_t{1}));
+    }
+}
+// The places on merit worked out from the players in the order of their
+// file, with no standard ranking, against those the ranking's chain gives:
+// the first place of each block, and its last.
+TEST(Spareggi, PlacesOnMeritWithoutTheRankingAreTheChainsOnes) {
+    for (unsigned seme = 1; seme <= 300; ++seme) {
+        SCOPED_TRACE("torneo " + std::to_string(seme));
+        Torneo torneo(seme);
+        ASSERT_EQ(CalcolaSpareggi(torneo.rifGiocatori.data(), torneo.rifSquadre.data()), 1);
+        std::map<std::int32_t, std::int32_t> ultimoDelPosto;
+        for (const Giocatore* g : torneo.rifGiocatori)
+            ultimoDelPosto[PosizionePariMeritoGiocatore(g)] = g->posizione;
+        std::vector<const Giocatore*> inLettura;
+        for (const Giocatore& g : torneo.giocatori) inLettura.push_back(&g);
+        std::mt19937 caso(seme);
+        std::shuffle(inLettura.begin(), inLettura.end(), caso);
+        const auto n = static_cast<std::int32_t>(inLettura.size());
+        std::vector<std::int32_t> primo(inLettura.size()), ultimo(inLettura.size());
+        ASSERT_EQ(PostiPerMeritoGiocatori(inLettura.data(), n, primo.data(), ultimo.data()), 1);
+        for (std::size_t i = 0; i < inLettura.size(); ++i) {
+            const std::int32_t posto = PosizionePariMeritoGiocatore(inLettura[i]);
+            EXPECT_EQ(primo[i], posto) << "posizione " << inLettura[i]->posizione;
+            EXPECT_EQ(ultimo[i], ultimoDelPosto[posto]) << "posizione " << inLettura[i]->posizione;
+        }
+
+        // The teams' alone answer as they did beside the players'.
+        auto squadre = TutteLeRisposte(torneo.rifSquadre);
+        ASSERT_EQ(CalcolaSpareggiSquadre(torneo.rifSquadre.data()), 1);
+        EXPECT_EQ(TutteLeRisposte(torneo.rifSquadre), squadre);
     }
 }
 }  // namespace
